@@ -1,0 +1,53 @@
+// The fixture for tests that need an App but not the whole game: an empty scene on a simulated
+// device, with a recording host and a log that can be read back.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.hpp"
+#include "engine/app/simulated_device.hpp"
+#include "engine/bridge/recording_host.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/storage/temporary_folder.hpp"
+
+namespace kalvora {
+
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  EngineTest() { Restart(); }
+
+  // Quits the App and makes a new one on the same data folder, from `platform`.
+  void Restart();
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+
+  // Adds a resource for this test, or hides a shipped one: `name` has its ending.
+  void WriteResource(const std::string& name, std::string_view content);
+  // Instantiates a template written in the test.
+  Node& Build(std::string_view xml, Node* parent = nullptr);
+
+  // Whether any line of the log holds the text.
+  bool Logged(std::string_view text) const;
+
+  TemporaryFolder folder;
+  SimulatedDevice device;
+  RecordingHost host;
+  std::vector<std::string> log;
+  std::vector<std::string> errors;   // The log's error lines.
+  std::vector<std::string> notices;  // What the player was told.
+  Platform platform{.device = &device, .host = &host, .dataFolder = folder.path() / "data"};
+  std::optional<App> app;
+
+ private:
+  int templateCount_ = 0;
+};
+
+}  // namespace kalvora
