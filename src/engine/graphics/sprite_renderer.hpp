@@ -1,0 +1,36 @@
+// A sprite on the board, upright around its node. Without a sprite it is a plain rectangle.
+//
+// Attributes: order, sprite, color, blend (normal, additive); size in world units, where 0 stands
+// for the sprite's own at 192 pixels a unit; pivot, the sprite's point that lies on the node
+// ("0.5 0.5"; "0.5 0" is the middle of its lower edge); border, the nine-slice insets in the
+// sprite's pixels; tiled, to repeat the sprite instead of stretching it.
+#pragma once
+
+#include "engine/graphics/draw_list.hpp"
+#include "engine/graphics/drawable.hpp"
+#include "engine/graphics/sprite.hpp"
+
+namespace kalvora {
+
+class SpriteRenderer final : public Drawable {
+ public:
+  const Sprite* sprite = nullptr;
+  Color color;
+  Blend blend = Blend::normal;
+  Vec2 size;
+  Vec2 pivot{0.5f, 0.5f};
+  Insets border;
+  bool tiled = false;
+
+  // In world units, before the node's scale.
+  Vec2 Size() const;
+
+  void Draw(DrawList& list) override;
+
+ private:
+  void Bind(Binder& binder) override;
+
+  Mesh mesh_;  // Kept only for its memory.
+};
+
+}  // namespace kalvora
