@@ -1,0 +1,26 @@
+// The envelope in which the host says that a request has failed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvora {
+
+struct ExceptionData {
+  std::string message;
+  int code = 0;
+};
+
+struct ErrorException {
+  ExceptionData exception_data;
+  int query_duration = 0;
+  std::string sceneParams;  // The failed request's scene tag.
+};
+
+// Whether a reply is empty or an error envelope.
+bool IsNetError(std::string_view json);
+
+// Sends the analytics event for a failed reply. One that is no envelope counts as an empty one.
+void ReportNetError(std::string_view json, std::string_view interfaceName);
+
+}  // namespace kalvora
