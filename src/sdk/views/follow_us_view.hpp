@@ -1,0 +1,19 @@
+// Invites the player to the maker's home page.
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace kalvora {
+
+class FollowUsView final : public Component {
+ public:
+  static void Show();
+
+  void OpenVantorURL();
+  void OnOK();
+
+ private:
+  void Bind(Binder& binder) override;
+};
+
+}  // namespace kalvora

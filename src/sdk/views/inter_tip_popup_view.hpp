@@ -1,0 +1,22 @@
+// The short notice that an interstitial is about to begin.
+#pragma once
+
+#include "engine/base/callback.hpp"
+#include "engine/scene/component.hpp"
+
+namespace kalvora {
+
+class InterTipPopupView final : public Component {
+ public:
+  // The notice hides itself after a moment, and then runs the callback.
+  static void Show(Action closeCallback);
+  static void Hide();
+
+ private:
+  void Start() override;
+  Routine HideAfterAMoment();
+
+  Action closeCallback_;
+};
+
+}  // namespace kalvora
