@@ -1,0 +1,20 @@
+// Fades, switches off or lets the pointer through a node and all below it.
+#pragma once
+
+#include "engine/ui/widget.hpp"
+
+namespace kalvora {
+
+class CanvasGroup : public Widget {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksPointer = true;
+
+  void Constrain(Surface& surface, const Rect& rect) const override;
+
+ protected:
+  void Bind(Binder& binder) override;
+};
+
+}  // namespace kalvora
