@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kalvora {
+
+// Makes the SDK layer's components known to templates.
+void RegisterSdk();
+
+}  // namespace kalvora
