@@ -19,6 +19,8 @@ const Template* LoadTemplate(std::string_view path);
 Node& Instantiate(const Template& source, Node* parent = nullptr);
 // For a template that must exist.
 Node& Instantiate(std::string_view path, Node* parent = nullptr);
+// Leaves the root inactive, so that its components can be given more before they are created.
+Node& InstantiateInactive(std::string_view path, Node* parent = nullptr);
 
 // The scale that the template gives its root.
 Vec2 RootScale(const Template& source);

@@ -67,9 +67,9 @@ const Template& RequireTemplate(std::string_view path) {
 
 }  // namespace
 
-Node& TemplateBuilder::Build(const Template& source, Node* parent) {
+Node& TemplateBuilder::Build(const Template& source, Node* parent, bool activate) {
   Node& root = Node::Create("", parent);
-  root.SetActive(TemplateBuilder().BuildAndBind(source.root, root));
+  root.SetActive(TemplateBuilder().BuildAndBind(source.root, root) && activate);
   return root;
 }
 
@@ -125,11 +125,15 @@ bool TemplateBuilder::BuildNode(const XmlElement& element, Node& node) {
 }
 
 Node& Instantiate(const Template& source, Node* parent) {
-  return TemplateBuilder::Build(source, parent);
+  return TemplateBuilder::Build(source, parent, true);
 }
 
 Node& Instantiate(std::string_view path, Node* parent) {
   return Instantiate(RequireTemplate(path), parent);
+}
+
+Node& InstantiateInactive(std::string_view path, Node* parent) {
+  return TemplateBuilder::Build(RequireTemplate(path), parent, false);
 }
 
 Vec2 RootScale(const Template& source) {

@@ -11,7 +11,7 @@ namespace kalvora {
 
 class TemplateBuilder {
  public:
-  static Node& Build(const Template& source, Node* parent);
+  static Node& Build(const Template& source, Node* parent, bool activate);
   // The children of the template's root become roots of the scene.
   static void BuildScene(std::string_view path);
 

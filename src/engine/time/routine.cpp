@@ -52,7 +52,11 @@ void RoutineHandle::Stop() const {
   if (!run_) return;
   const auto run = run_;  // The routine's locals may hold this handle.
   run->stopped = true;
-  if (!run->executing) run->routine.Reset();
+  if (run->executing) {
+    run->routine.coroutine_.promise().stopped_ = true;
+  } else {
+    run->routine.Reset();
+  }
 }
 
 void Routines::Begin(const RoutineHandle& handle) {

@@ -29,6 +29,9 @@ struct RealSeconds {
   float count;
 };
 
+// No wait at all, but the end of a routine that has been stopped while it ran.
+struct IfStillRunning {};
+
 // The places in a frame at which routines go on.
 enum class RoutinePhase { AfterFixedStep, AfterUpdate, EndOfFrame };
 
@@ -48,9 +51,19 @@ class Routine {
     std::suspend_always await_transform(Seconds wait);
     std::suspend_always await_transform(RealSeconds wait);
 
+    auto await_transform(IfStillRunning) {
+      struct Gate : std::suspend_always {
+        bool open;
+        bool await_ready() const { return open; }
+      };
+      return Gate{{}, !stopped_};
+    }
+
     bool IsDue(RoutinePhase phase) const;
 
    private:
+    friend class RoutineHandle;
+
     struct Wait {
       RoutinePhase phase = RoutinePhase::AfterUpdate;
       std::int64_t frame = 0;
@@ -59,6 +72,7 @@ class Routine {
     };
 
     Wait wait_;
+    bool stopped_ = false;
   };
 
   Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, {})) {}
