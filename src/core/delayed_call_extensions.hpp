@@ -51,10 +51,10 @@ Routine DoCallTimer(float seconds, float firstTime, float interval, Tick tick,
 // Ticks 1 at once, then the number of whole intervals plus 1 whenever that changes.
 Routine DoCallTimerRealtime(float seconds, float interval, Tick tick, Done done);
 
-#define KALVORA_STARTING_TWIN(Name)                                        \
-  template <class... Args>                                                 \
-  RoutineHandle Name(Component& component, Args&&... args) {               \
-    return component.StartRoutine(Do##Name(std::forward<Args>(args)...));  \
+#define KALVORA_STARTING_TWIN(Name)                                       \
+  template <class... Args>                                                \
+  RoutineHandle Name(Component& component, Args&&... args) {              \
+    return component.StartRoutine(Do##Name(std::forward<Args>(args)...)); \
   }
 KALVORA_STARTING_TWIN(CallWaitForOneFrame)
 KALVORA_STARTING_TWIN(CallWaitForFrame)

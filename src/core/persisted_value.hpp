@@ -24,7 +24,9 @@ class PersistedValue {
   // Does nothing if the value stays the same, except that a bool raises its event on every set.
   void SetValue(T value);
 
-  std::string_view name() const { return std::string_view(key_).substr(kPersistedKeyPrefix.size()); }
+  std::string_view name() const {
+    return std::string_view(key_).substr(kPersistedKeyPrefix.size());
+  }
 
  private:
   std::string key_;

@@ -58,7 +58,8 @@ void LogErrorStr(std::string_view str) {
 
 std::string SetFormat(int count, const std::vector<std::string>& texts) {
   std::string line;
-  for (const std::string& text : texts) line += Padded(text, &text == &texts.back() ? 0 : count, ' ');
+  for (const std::string& text : texts)
+    line += Padded(text, &text == &texts.back() ? 0 : count, ' ');
   return line;
 }
 
@@ -80,7 +81,8 @@ void DebugTable(int count, const std::vector<std::string>& texts) {
 void DebugTable(const std::vector<std::string>& texts) { Log::Info("{}", SetFormat(texts)); }
 
 std::string GetProjectPath() {
-  const auto parent = (std::filesystem::absolute(Application::DataFolder()) / "..").lexically_normal();
+  const auto parent =
+      (std::filesystem::absolute(Application::DataFolder()) / "..").lexically_normal();
   return parent.parent_path();
 }
 

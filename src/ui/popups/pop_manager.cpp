@@ -42,7 +42,8 @@ void PopManager::Show(PopType popType, const PopArguments& other) {
   // The reward popup takes a new offer while it is open.
   if (popType != PopType::VideoPopUP && kind.isOpen()) return;
   if (other.size() < kind.argumentCount) {
-    return Log::Error("弹窗:{} (other==null||other.Length<{})", NameOf(popType), kind.argumentCount);
+    return Log::Error("弹窗:{} (other==null||other.Length<{})", NameOf(popType),
+                      kind.argumentCount);
   }
   if (BoolCanPop(popType, other)) ShowData(popType, kind.show(other));
 }
@@ -100,7 +101,8 @@ void PopManager::UpdatePop(bool pop, const std::string& name) {
 
 void PopManager::Opened(const std::string& name) {
   if (Has(popName_, name)) return;
-  // UNCONNECTED: if the native ad is showing && !popName_.empty() && !Has(nativePopName, name): AdMgr::HideNativeAd
+  // UNCONNECTED: if the native ad is showing && !popName_.empty() && !Has(nativePopName, name):
+  // AdMgr::HideNativeAd
   popName_.push_back(name);
   Log::Info("弹窗:popName Add：{} count:{}", name, popName_.size());
   startPopValue = true;

@@ -47,7 +47,9 @@ std::string Md5Hex(std::string_view bytes) {
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-std::string ToBase64(std::string_view bytes) { return Recode(mbedtls_base64_encode, bytes).value(); }
+std::string ToBase64(std::string_view bytes) {
+  return Recode(mbedtls_base64_encode, bytes).value();
+}
 
 std::optional<std::string> FromBase64(std::string_view text) {
   // The library would drop a trailing group that is cut short.
