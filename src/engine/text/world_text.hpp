@@ -1,0 +1,37 @@
+// A text on the board, such as the points that rise from a merge. It is aligned to its node's
+// position and takes the room it needs. Its style's lengths are in screen units, as in the
+// interface.
+//
+// Attributes: text, color (white), those of TextStyle and of Drawable.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/drawable.hpp"
+#include "engine/text/text_block.hpp"
+
+namespace kalvora {
+
+class WorldText : public Drawable {
+ public:
+  Color color;  // Its opacity also fades the outline and the shadow.
+
+  const std::string& text() const { return block_.text(); }
+  void SetText(std::string_view text);
+
+  const TextStyle& style() const { return block_.style(); }
+  void SetStyle(const TextStyle& style);
+
+  void Draw(DrawList& list) override;
+
+ protected:
+  void Bind(Binder& binder) override;
+
+ private:
+  TextBlock block_;
+  Mesh mesh_;
+  Color meshColor_;
+};
+
+}  // namespace kalvora
