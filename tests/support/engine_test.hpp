@@ -13,6 +13,7 @@
 #include "engine/app/simulated_device.hpp"
 #include "engine/bridge/recording_host.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/sdl/screenshot.hpp"
 #include "engine/storage/temporary_folder.hpp"
 
 namespace kalvora {
@@ -34,6 +35,9 @@ class EngineTest : public testing::Test {
   // Instantiates a template written in the test.
   Node& Build(std::string_view xml, Node* parent = nullptr);
 
+  // Draws the screen into a PNG file, for a look at it.
+  void Shot(const std::filesystem::path& file) { screenshot.Save(file); }
+
   // Whether any line of the log holds the text.
   bool Logged(std::string_view text) const;
 
@@ -45,6 +49,7 @@ class EngineTest : public testing::Test {
   std::vector<std::string> notices;  // What the player was told.
   Platform platform{.device = &device, .host = &host, .dataFolder = folder.path() / "data"};
   std::optional<App> app;
+  Screenshot screenshot;
 
  private:
   int templateCount_ = 0;

@@ -1,11 +1,16 @@
 #include "engine/app/engine_components.hpp"
 
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/line_renderer.hpp"
+#include "engine/graphics/particle_system.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
 #include "engine/templates/template.hpp"
 
 namespace kalvora {
 
 void RegisterEngineComponents() {
   // One line for each module.
+  RegisterComponents<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
 }
 
 }  // namespace kalvora

@@ -1,6 +1,6 @@
 // Where everything visible is drawn to. It takes quads in the order in which they cover each
 // other, finds their pictures in the atlas and hands them to the renderer in as few calls as it
-// can: only a change of clip rectangle or of atlas page ends a batch.
+// can: only a change of the clip rectangle ends a batch.
 #pragma once
 
 #include <optional>
@@ -42,8 +42,8 @@ class DrawList {
   int End();
 
  private:
-  void AddQuad(const Quad& quad, const Affine& toPixels, float scale, const DrawStyle& style);
-  void SetClip(const PixelRect& clip);
+  Rect PlaceInAtlas(const Picture* picture, int detail);
+  void Append(const Quad& inPixels, const Rect& place, const DrawStyle& style);
   void Flush();
 
   Renderer& renderer_;
@@ -54,7 +54,6 @@ class DrawList {
   // The batch that is being gathered.
   std::vector<RenderVertex> vertices_;
   std::vector<int> indices_;
-  Texture* texture_ = nullptr;
   PixelRect clip_;
 
   int drawCalls_ = 0;

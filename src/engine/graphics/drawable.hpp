@@ -4,8 +4,6 @@
 // Attribute: order (0).
 #pragma once
 
-#include <vector>
-
 #include "engine/base/math.hpp"
 #include "engine/scene/component.hpp"
 

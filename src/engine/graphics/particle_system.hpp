@@ -11,7 +11,7 @@
 //   radius: of the disc in which they appear
 //   direction (-90, up), spread (360): the fan in which they fly
 //   ranges: life (1), speed (0), size (0.25, the width), rotation (0), spin (0, a second)
-//   gravity (0), drag (0, the share of its speed that a particle loses a second)
+//   gravity (0), drag (0; at 1 a particle keeps about a third of its speed after a second)
 //   alignToMotion: the sprite's top trails behind
 //   startColor; colors, of which each particle takes one at random
 //   courses: sizeOverLife, alphaOverLife, colorOverLife
@@ -42,13 +42,13 @@ class ParticleSystem final : public Drawable {
   // Emits the burst and starts the steady flow.
   void Play();
   // Ends the flow; the particles that are out live on.
-  void Stop() { flowing_ = false; }
+  void Stop();
   void Clear() { particles_.clear(); }
 
   void Emit(int count);
   void EmitAt(Vec2 worldPosition, int count = 1);
 
-  bool IsPlaying() const { return flowing_ || !particles_.empty(); }
+  bool IsPlaying() const { return playPending_ || flowing_ || !particles_.empty(); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   void Draw(DrawList& list) override;
