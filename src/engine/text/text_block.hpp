@@ -44,7 +44,7 @@ class TextBlock {
   // tags. A tag's colour replaces `color` but keeps its opacity.
   void AddGlyphs(const Rect& box, Color color, Mesh& mesh) const;
   // Puts shadows and outlines beneath the mesh's glyphs, wherever those have been moved.
-  void AddEffects(Vec2 box, Mesh& mesh) const;
+  void AddEffects(Mesh& mesh) const;
 
  private:
   struct Cache;

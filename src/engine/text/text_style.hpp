@@ -33,7 +33,7 @@ struct TextStyle {
   bool colorTags = true;  // Whether <color=...> and </color> are tags or plain text.
 
   float outline = 0;  // Its width; a tenth of `size` looks right. It shrinks with the text.
-  Color outlineColor = Color::FromBytes(0x4a, 0x2a, 0x1c);
+  Color outlineColor = kBlack;
   Vec2 shadow;  // The offset of a soft shadow, such as "0 -4"; there is none at zero.
   Color shadowColor = kBlack.WithAlpha(0.3f);
 

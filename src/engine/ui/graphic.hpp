@@ -28,6 +28,8 @@ class Graphic : public Widget {
   void Bind(Binder& binder) override;
   // The mesh step: fills the empty mesh for transform().LocalRect(), in color().
   virtual void BuildMesh(Mesh& mesh) = 0;
+  // After the mesh effects, for quads that those are not to count.
+  virtual void FinishMesh(Mesh&) {}
 
  private:
   Color color_;
