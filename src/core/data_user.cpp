@@ -1,6 +1,7 @@
 #include "core/data_user.hpp"
 
 #include "core/crypto_prefs.hpp"
+#include "core/ports.hpp"
 
 namespace kalvora {
 namespace {
@@ -24,8 +25,7 @@ void DataUser::Set_ClickedWithdrawHistory(int clicked) {
 bool DataUser::IsDontShowEarn() { return CryptoPrefs::GetBool(kRefusal, false); }
 void DataUser::SetIsDontShowEarn(bool refused) { CryptoPrefs::SetBool(kRefusal, refused); }
 bool DataUser::IsForceDontShowEarn() {
-  // UNCONNECTED: && the port in core/ports.hpp that reads the online switch "u_l_earn"
-  return IsDontShowEarn();
+  return SavedEarnRefusalCounts() && IsDontShowEarn();
 }
 
 int DataUser::CountMaxFruit() { return CryptoPrefs::GetInt(kDurianCount, 0); }

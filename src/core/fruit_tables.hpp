@@ -20,7 +20,7 @@ using FruitScaleTable = std::map<int, float>;
 // {"0": {"One_1": [60, 40], "Two_2": [...]}, "5": {...}}. Nothing if any of it has another form.
 std::optional<FruitWeightTable> ParseFruitWeightTable(std::string_view json);
 
-// {"0": 1, "5": 1.1}. Nothing if any of it has another form or a scale is not above 0.
+// {"0": 1, "5": 1.1}. Nothing if any of it has another form or a scale is absurd.
 std::optional<FruitScaleTable> ParseFruitScaleTable(std::string_view json);
 
 }  // namespace kalvora

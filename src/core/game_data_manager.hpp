@@ -94,6 +94,7 @@ class GameDataManager final : public Tool::SingleComponent<GameDataManager> {
   }
 
   void OnDestroy() override;
+  void ResetRoundCounters();
   void ResetFruitWeightAndScale();
   void MaxFruitNumberOnChanged(int count);
 

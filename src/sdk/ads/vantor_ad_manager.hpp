@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/component.hpp"
+#include "engine/storage/prefs.hpp"
 #include "sdk/ads/ad_status.hpp"
 
 namespace kalvora {
@@ -50,7 +51,14 @@ class VantorAdManager final : public Component {
   void ShowInterstitial(InterstitialCallback callback, std::string scene, std::string position);
   void ShowInterOnly(InterstitialCallback callback, std::string scene, std::string position);
   static bool showInterTip();
-  static int showInterCount();
+
+  // Counters in the plain preferences.
+  static int showInterCount() { return Prefs::GetInt("showInterCount"); }
+  static void SetShowInterCount(int count) { Prefs::SetInt("showInterCount", count); }
+  static int showPopCount() { return Prefs::GetInt("showPopCount"); }
+  static void SetShowPopCount(int count) { Prefs::SetInt("showPopCount", count); }
+  static int FirstShowPop() { return Prefs::GetInt("FirstShowPop", 1); }
+  static void SetFirstShowPop(int flag) { Prefs::SetInt("FirstShowPop", flag); }
 
   // The rectangle is in pixels from the screen's top left. Unless `clean`, hiding loads the next.
   void LoadNative(float width, float height);
@@ -86,9 +94,7 @@ class VantorAdManager final : public Component {
   bool TakeVideoStatus(VantorVideoStatus status);
   void OnVideoStatus(VantorVideoStatus status, const std::string& place);
   void ReloadMissingInterstitial(std::string_view scene);
-
-  IVantorAdInterface& VantorAds = DefaultAdapter();
-  static IVantorAdInterface& DefaultAdapter();
+  static IVantorAdInterface& VantorAds();
 
   bool m_initialized = false;
   int m_videoRetryTimes = RETRY_TIMES_COUNT;

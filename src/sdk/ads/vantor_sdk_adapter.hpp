@@ -42,14 +42,37 @@ class VantorSDKAdapter final : public Object, public IVantorAdInterface {
                       std::string_view extra) const;
   void ReceiveAttributionData(std::string_view json) const;
 
+  // What the SDK reports. Init ties its messages to these.
+  void initSuccess() const;
+  void initFail() const;
+
+  void onAdLoad() const;
+  void onAdLoadFail() const;
+  void onNativeBannerAdLoaded() const { onAdLoad(); }
+  void onNativeBannerAdLoadFail() const { onAdLoadFail(); }
+
+  void onInterstitialAdLoad() const { m_intersitialLoadCallback(true); }
+  void onInterstitialAdLoadFail() const { m_intersitialLoadCallback(false); }
+  void onInterstitialAdShow() const;
+  void onInterstitialAdClose() const;
+  void onInterstitialAdFailedToShow() const;
+
+  void onRewardedVideoAdLoaded() const { m_videoLoadCallback(true); }
+  void onRewardedVideoAdLoadFail() const { m_videoLoadCallback(false); }
+  void onRewardedVideoAdPlayStart() const { m_videoShowCallback(VantorVideoStatus::SHOW); }
+  void onRewardedVideoAdPlayFail() const { m_videoShowCallback(VantorVideoStatus::FAIL); }
+  void onRewardedVideoAdPlayClosed(bool isReward) const;
+
+  void onNativeAdLoaded() const;
+  void onNativeAdLoadFail() const;
+  void onNativeAdImpressed() const;
+
  private:
   void VantorAndroidInit();
-  void ListenToBanners();
-  void ListenToInterstitials();
-  void ListenToVideos();
-  void ListenToNativeAds();
+  void Listen();
+  const VantorCurrentcyAdSingle& Sdk();
 
-  std::optional<VantorCurrentcyAdSingle> _currAdSigle;  // Made by Init.
+  std::optional<VantorCurrentcyAdSingle> _currAdSigle;  // Made on first use, which is in Init.
   LoadCallback m_bannerLoadCallback;
   LoadCallback m_intersitialLoadCallback;
   LoadCallback m_videoLoadCallback;

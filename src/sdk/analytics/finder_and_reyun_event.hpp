@@ -8,7 +8,7 @@
 
 #include "core/singleton.hpp"
 #include "sdk/analytics/event_values.hpp"
-#include "sdk/vantor_currentcy_ad_single.hpp"
+#include "sdk/bridge/vantor_currentcy_ad_single.hpp"
 
 namespace kalvora {
 

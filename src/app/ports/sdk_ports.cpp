@@ -1,0 +1,43 @@
+#include "sdk/ports.hpp"
+#include "ui/audio/audio_manager.hpp"
+#include "ui/popups/pop_manager.hpp"
+#include "ui/toasts/toast_mgr.hpp"
+
+namespace kalvora {
+
+bool AreMergeRewardsThrottled() {
+  // UNCONNECTED: whether AfsMgr's boxTimeType is window02
+  return false;
+}
+
+void KeepVideoValue(double) {
+  // UNCONNECTED: store it in RewardMgr::ad_value
+}
+
+void KeepVideoCurrency(const std::string&) {
+  // UNCONNECTED: store it in RewardMgr::ad_currency
+}
+
+bool IsSoundSwitchedOn() { return AudioManager::AudioListeneropen(); }
+
+void HideAdWaitingView() { PopManager::Ins().HidePopLoadingView(); }
+
+void OpenExitPopup() { PopManager::Ins().Show(PopType::ExitSure); }
+
+void OpenVideoLoadingSubstitute() { PopManager::Ins().Show(PopType::DevPanel_AdLoading); }
+
+void OpenVideoSubstitute(Action, Action, Action) {
+  // UNCONNECTED: open PopType::DevPanel_AdShow and hand it the give, close and error actions
+}
+
+void OpenInterstitialSubstitute(const std::string& text, float seconds) {
+  if (ToastMgr* toasts = ToastMgr::Ins()) toasts->SetOpen(text, seconds);
+}
+
+void OpenNativeAdSubstitute() { PopManager::Ins().Show(PopType::DevPanel_AdNative); }
+
+void CloseNativeAdSubstitute() {
+  // UNCONNECTED: close the open DevPanel_AdNative, if any
+}
+
+}  // namespace kalvora
