@@ -24,9 +24,7 @@ void DataUser::Set_ClickedWithdrawHistory(int clicked) {
 
 bool DataUser::IsDontShowEarn() { return CryptoPrefs::GetBool(kRefusal, false); }
 void DataUser::SetIsDontShowEarn(bool refused) { CryptoPrefs::SetBool(kRefusal, refused); }
-bool DataUser::IsForceDontShowEarn() {
-  return SavedEarnRefusalCounts() && IsDontShowEarn();
-}
+bool DataUser::IsForceDontShowEarn() { return SavedEarnRefusalCounts() && IsDontShowEarn(); }
 
 int DataUser::CountMaxFruit() { return CryptoPrefs::GetInt(kDurianCount, 0); }
 void DataUser::SetCountMaxFruit(int count) { CryptoPrefs::SetInt(kDurianCount, count); }

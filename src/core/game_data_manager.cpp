@@ -21,9 +21,14 @@ constexpr char FruitJsonName[] = "FruitJson";
 // By the device's language code. Older phones call Indonesian "in", and those that have no name
 // for their language are taken to speak Malay.
 constexpr std::pair<std::string_view, std::string_view> kInterfaceLanguages[] = {
-    {"id", "Indon"},         {"in", "Indon"},      {"pt", "Brazilian Portuguese"},
-    {"ru", "Russian"},       {"th", "Thai language"}, {"vi", "Vietnamese"},
-    {"ms", "Malay"},         {"", "Malay"}};
+    {"id", "Indon"},
+    {"in", "Indon"},
+    {"pt", "Brazilian Portuguese"},
+    {"ru", "Russian"},
+    {"th", "Thai language"},
+    {"vi", "Vietnamese"},
+    {"ms", "Malay"},
+    {"", "Malay"}};
 
 std::string_view InterfaceLanguageFor(std::string_view deviceLanguage) {
   for (const auto& [code, language] : kInterfaceLanguages) {

@@ -8,7 +8,9 @@ namespace kalvora {
 
 bool SavedEarnRefusalCounts() { return VantorUtils::On(StaticOnlineParams::useLocalDontShowEarn); }
 
-std::string HostFruitWeights() { return VantorCurrentcyAdSingle().getFruitWeightDic().value_or(""); }
+std::string HostFruitWeights() {
+  return VantorCurrentcyAdSingle().getFruitWeightDic().value_or("");
+}
 std::string HostFruitScales() { return VantorCurrentcyAdSingle().getFruitScaleDic().value_or(""); }
 
 void StartPopupData() { PopManager::Ins().DataStart(); }

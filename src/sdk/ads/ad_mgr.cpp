@@ -58,8 +58,9 @@ void AdMgr::ShowIV(InterstitialCallback callback, std::string_view scene,
     return VantorAdManager::Instance().ShowInterstitial(std::move(callback), kInterstitialScene,
                                                         kInterstitialScene);
   }
-  OpenInterstitialSubstitute(fmt::format("展示插屏       scene——{}     position——{} ", scene, position),
-                             kSubstituteInterstitialSeconds);
+  OpenInterstitialSubstitute(
+      fmt::format("展示插屏       scene——{}     position——{} ", scene, position),
+      kSubstituteInterstitialSeconds);
   // The board stays paused until it hears that the ad is over.
   Timer::After(kSubstituteInterstitialSeconds,
                {this, [callback] { callback(VantorIntersitialStatus::CLOSE); }});

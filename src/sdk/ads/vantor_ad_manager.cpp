@@ -38,7 +38,8 @@ struct Statics {
 
 bool CanLoad(std::string_view kind) {
   if (Application::IsNetworkReachable()) return true;
-  LogTool::DebugLog(fmt::format("Vantor: Don't load {} for NetworkReachability.NotReachable", kind));
+  LogTool::DebugLog(
+      fmt::format("Vantor: Don't load {} for NetworkReachability.NotReachable", kind));
   return false;
 }
 
@@ -128,7 +129,8 @@ void VantorAdManager::ShowVideo(VideoCallback callback, const VantorVideoPlace& 
   callbackFlg.set();
 
   if (IsReadyVideo()) {
-    const auto onStatus = [this, callback, place = videoPlace.ClickPlace](VantorVideoStatus status) {
+    const auto onStatus = [this, callback,
+                           place = videoPlace.ClickPlace](VantorVideoStatus status) {
       if (!TakeVideoStatus(status)) return;
       OnVideoStatus(status, place);
       callback(status);
@@ -248,7 +250,9 @@ Routine VantorAdManager::LoadFirstNative() {
 
 void VantorAdManager::LoadNative(float width, float height) {
   if (!CanLoad("native")) return;
-  const auto onResult = [this](bool loaded) { NoteLoadResult("native", loaded, m_nativeRetryTimes); };
+  const auto onResult = [this](bool loaded) {
+    NoteLoadResult("native", loaded, m_nativeRetryTimes);
+  };
   VantorAds().LoadNative({this, onResult}, width, height);
 }
 
