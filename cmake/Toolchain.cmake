@@ -12,6 +12,9 @@ if(KALVORA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# A program keeps only the code that it can reach.
+add_link_options(LINKER:--gc-sections)
+
 # Both only make the build quicker.
 find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
 find_program(MOLD mold)

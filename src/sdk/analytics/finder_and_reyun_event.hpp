@@ -54,7 +54,7 @@ class FinderAndReyunEvent final : public Vantor::VantorSingleComponent<FinderAnd
 
  private:
   // Notes the event in the log, then sends it.
-  void Report(const VolcanoReYunJson& json);
+  void Report(const std::string& eventName, EventValues values);
 
   VantorCurrentcyAdSingle currAdSingleTemp;
 };

@@ -21,6 +21,8 @@ class VantorAnalyticsManager final : public Component {
                           bool onlyFirst = false, std::string_view extra = "");
   static std::string GetString(std::string_view sort, std::string_view type,
                                std::string_view position, std::string_view extra = "");
+  static void VantorEventLog(std::string_view sort, std::string_view type,
+                             std::string_view position, std::string_view extra);
 
   static void InitAttribution();
   // What one showing of an ad has earned.

@@ -8,7 +8,8 @@ namespace kalvora {
 
 class InterTipPopupView final : public Component {
  public:
-  // The notice hides itself after a moment, and then runs the callback.
+  // The notice hides itself after a moment, and runs the callback as it goes. One that is
+  // already up stays, with the new callback.
   static void Show(Action closeCallback);
   static void Hide();
 

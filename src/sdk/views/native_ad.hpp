@@ -34,7 +34,6 @@ class NativeAd final : public Component {
   void onSetNativeListener_onAdLoaded(const std::string& json);
   // The first placeholder that is asked measures for all.
   Rect PixelRect() const;
-  Rect FirstGetWAndH() const;
 
   Ref<Image> image;
   bool horizontal = false;  // The placeholder is a wide strip, of which the ad takes the middle.

@@ -44,7 +44,7 @@ class CountingNumber final : public Component {
     double start = 0;
     double target = 0;
     float duration = 0;
-    float time = 0;
+    double time = 0;
     double shown = start;
 
     double ValueNow() const;

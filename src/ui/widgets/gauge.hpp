@@ -15,7 +15,7 @@ class GaugeParent : public Component {
   float Percentage() const { return percentage_; }
 
   // Stops a running animation and shows the share at once.
-  virtual void Initialize(float percentage);
+  void Initialize(float percentage);
   void UpdateGauge(float percentage);
 
   // An inactive gauge shows the target at once.
@@ -41,8 +41,7 @@ class GaugeImage final : public GaugeParent {
 // Resizes a node along one axis about its pivot. The size that it has at first is the full one.
 class SizeGauge : public GaugeParent {
  public:
-  void Initialize(float percentage) override;
-  // The full length; negative until it is measured.
+  // The full length; negative until a share is first shown.
   float GaugeSize() const { return gaugeSize; }
 
  protected:
@@ -51,7 +50,6 @@ class SizeGauge : public GaugeParent {
 
  private:
   void Bind(Binder& binder) override;
-  void MeasureOnce();
 
   float Vec2::*axis_;
   Ref<Node> gauge;
@@ -72,7 +70,7 @@ class GaugeY final : public SizeGauge {
   GaugeY() : SizeGauge(&Vec2::y) {}
 
  private:
-  void Show(float percentage) override { Resize(std::min(percentage, 1.0f)); }
+  void Show(float percentage) override { Resize(std::min(1.0f, percentage)); }
 };
 
 }  // namespace kalvora
