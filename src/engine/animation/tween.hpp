@@ -38,6 +38,8 @@ class Tween {
   using Getter = std::function<float()>;
   using Setter = std::function<void(float)>;
 
+  Tween() = default;
+
   // Any number. The functions are called only while the target lives.
   static Tween Value(const Object* target, Getter get, Setter set, float to, float seconds);
   static Tween Value(const Object* target, float from, Setter set, float to, float seconds);
@@ -79,6 +81,8 @@ class Tween {
  private:
   friend class Sequence;
 
+  explicit Tween(std::shared_ptr<Timeline> timeline) : timeline_(std::move(timeline)) {}
+
   std::shared_ptr<Timeline> timeline_;
 };
 
@@ -100,6 +104,9 @@ class Sequence : public Tween {
   Sequence Join(Tween tween);
   Sequence AppendInterval(float seconds);
   Sequence AppendCallback(Action action);
+
+ private:
+  explicit Sequence(std::shared_ptr<Timeline> timeline) : Tween(std::move(timeline)) {}
 };
 
 }  // namespace kalvora

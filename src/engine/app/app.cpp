@@ -1,10 +1,12 @@
 #include "engine/app/app.hpp"
 
+#include "engine/animation/tween.hpp"
 #include "engine/app/application.hpp"
 #include "engine/app/engine_components.hpp"
 #include "engine/base/random.hpp"
 #include "engine/bridge/bridge.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_graph.hpp"
 #include "engine/storage/prefs.hpp"
@@ -45,8 +47,7 @@ void App::Frame(double seconds) {
 
   while (Time::TakeFixedStep()) {
     scene.RunFixedUpdate();
-    // PHYSICS STEP HERE
-
+    Physics::Step(Time::FixedDelta());
     Routines::Resume(RoutinePhase::AfterFixedStep);
   }
 
@@ -55,7 +56,7 @@ void App::Frame(double seconds) {
   scene.RunUpdate();
   Routines::Resume(RoutinePhase::AfterUpdate);
   Timer::FireDue();
-  // TWEENS HERE
+  Tween::AdvanceAll();
 
   scene.RunLateUpdate();
   Routines::Resume(RoutinePhase::EndOfFrame);

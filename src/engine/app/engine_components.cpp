@@ -4,6 +4,10 @@
 #include "engine/graphics/line_renderer.hpp"
 #include "engine/graphics/particle_system.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/templates/template.hpp"
 
 namespace kalvora {
@@ -11,6 +15,9 @@ namespace kalvora {
 void RegisterEngineComponents() {
   // One line for each module.
   RegisterComponents<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
+  RegisterComponents<Animator>();
+  RegisterComponents<AudioSource>();
+  RegisterComponents<Body, CircleCollider, BoxCollider>();
 }
 
 }  // namespace kalvora

@@ -52,7 +52,7 @@ class Body : public Component {
   void OnEnable() override;
 
   bool CanMove() const { return type_ == BodyType::Dynamic && !locked_; }
-  void Changed();
+  void OnMobilityChanged();
 
   BodyType type_;
   bool locked_ = false;
