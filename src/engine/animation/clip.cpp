@@ -39,7 +39,8 @@ std::vector<Keyframe> ReadKeys(Attributes& attributes) {
   for (const std::string_view text : Split(list, ',')) {
     Keyframe key{.ease = ease};
     if (!ParseKey(text, key)) attributes.Fail(fmt::format("cannot use the key \"{}\"", Trim(text)));
-    if (key.time < (keys.empty() ? 0 : keys.back().time)) attributes.Fail("the keys go back in time");
+    if (key.time < (keys.empty() ? 0 : keys.back().time))
+      attributes.Fail("the keys go back in time");
     keys.push_back(key);
   }
   return keys;
@@ -73,11 +74,15 @@ Track ReadTrack(const XmlElement& element, Node& root) {
 
   Transform& place = node.transform();
   if (element.name == "position") {
-    track.set = [&place, rest = place.anchoredPosition](Vec2 value) { place.anchoredPosition = rest + value; };
+    track.set = [&place, rest = place.anchoredPosition](Vec2 value) {
+      place.anchoredPosition = rest + value;
+    };
   } else if (element.name == "scale") {
     track.set = [&place, rest = place.localScale](Vec2 value) { place.localScale = rest * value; };
   } else if (element.name == "rotation") {
-    track.set = [&place, rest = place.localRotation](Vec2 value) { place.localRotation = rest + value.x; };
+    track.set = [&place, rest = place.localRotation](Vec2 value) {
+      place.localRotation = rest + value.x;
+    };
   } else if (element.name == "active") {
     track.set = [&node](Vec2 value) { node.SetActive(value.x != 0); };
     track.stepped = true;
@@ -85,7 +90,9 @@ Track ReadTrack(const XmlElement& element, Node& root) {
     Component* component = FindFadeable(node);
     if (!component) element.Fail("the node " + node.name() + " has nothing that fades");
     track.target = component;
-    track.set = [fadeable = dynamic_cast<Fadeable*>(component)](Vec2 value) { fadeable->SetAlpha(Clamp01(value.x)); };
+    track.set = [fadeable = dynamic_cast<Fadeable*>(component)](Vec2 value) {
+      fadeable->SetAlpha(Clamp01(value.x));
+    };
   } else {
     element.Fail("no such track");
   }

@@ -43,20 +43,34 @@ float Eased(Ease ease, float time) {
   if (time <= 0) return 0;
   if (time >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: break;
-    case Ease::InQuad: return Quad(time);
-    case Ease::OutQuad: return Out(Quad, time);
-    case Ease::InOutQuad: return InOut(Quad, time);
-    case Ease::InCubic: return Cubic(time);
-    case Ease::OutCubic: return Out(Cubic, time);
-    case Ease::InOutCubic: return InOut(Cubic, time);
-    case Ease::InSine: return Sine(time);
-    case Ease::OutSine: return Out(Sine, time);
-    case Ease::InOutSine: return InOut(Sine, time);
-    case Ease::InBack: return Back(time);
-    case Ease::OutBack: return Out(Back, time);
-    case Ease::OutElastic: return Out(Elastic, time);
-    case Ease::OutBounce: return Out(Bounce, time);
+    case Ease::Linear:
+      break;
+    case Ease::InQuad:
+      return Quad(time);
+    case Ease::OutQuad:
+      return Out(Quad, time);
+    case Ease::InOutQuad:
+      return InOut(Quad, time);
+    case Ease::InCubic:
+      return Cubic(time);
+    case Ease::OutCubic:
+      return Out(Cubic, time);
+    case Ease::InOutCubic:
+      return InOut(Cubic, time);
+    case Ease::InSine:
+      return Sine(time);
+    case Ease::OutSine:
+      return Out(Sine, time);
+    case Ease::InOutSine:
+      return InOut(Sine, time);
+    case Ease::InBack:
+      return Back(time);
+    case Ease::OutBack:
+      return Out(Back, time);
+    case Ease::OutElastic:
+      return Out(Elastic, time);
+    case Ease::OutBounce:
+      return Out(Bounce, time);
   }
   return time;
 }

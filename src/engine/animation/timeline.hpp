@@ -36,7 +36,7 @@ struct Timeline {
   // Drops the stored functions, which may hold a handle to this very timeline.
   void Release();
 
-  Owner target;  // Null once killed.
+  Owner target;                 // Null once killed.
   std::function<Pose()> begin;  // Reads the start value; called once.
   Action onComplete;
   double lapSeconds = 0;

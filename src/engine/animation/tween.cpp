@@ -24,13 +24,15 @@ std::shared_ptr<Timeline> Between(const Object* target, Get get, Set set, T to, 
 
 template <class T>
 std::shared_ptr<Timeline> OfField(Node& node, T& field, T to, float seconds) {
-  return Between(&node, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
+  return Between(
+      &node, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
 }
 
 // The angles through which a shake passes, at even intervals, from 0 and back to it.
 std::vector<float> Swings(const Shake& shake, float seconds) {
   constexpr int kMaxSwings = 1000;
-  const int count = std::clamp(SaturatingCast<int>(static_cast<float>(shake.vibrato) * seconds), 2, kMaxSwings);
+  const int count =
+      std::clamp(SaturatingCast<int>(static_cast<float>(shake.vibrato) * seconds), 2, kMaxSwings);
   RandomSource& random = AppState<ShakeRandom>();
   float side = random.Value() < 0.5f ? -1 : 1;
   std::vector<float> angles{0};
@@ -46,7 +48,8 @@ std::vector<float> Swings(const Shake& shake, float seconds) {
 float SwingAt(const std::vector<float>& angles, float share) {
   const float place = Clamp01(share) * static_cast<float>(angles.size() - 1);
   const std::size_t last = std::min(static_cast<std::size_t>(place), angles.size() - 2);
-  return Lerp(angles[last], angles[last + 1], Eased(Ease::InOutSine, place - static_cast<float>(last)));
+  return Lerp(angles[last], angles[last + 1],
+              Eased(Ease::InOutSine, place - static_cast<float>(last)));
 }
 
 }  // namespace
@@ -56,7 +59,8 @@ Tween Tween::Value(const Object* target, Getter get, Setter set, float to, float
 }
 
 Tween Tween::Value(const Object* target, float from, Setter set, float to, float seconds) {
-  return Value(target, [from] { return from; }, std::move(set), to, seconds);
+  return Value(
+      target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Tween::AnchoredPosition(Node& node, Vec2 to, float seconds) {
@@ -72,15 +76,18 @@ Tween Tween::AnchoredY(Node& node, float to, float seconds) {
 }
 
 Tween Tween::Position(Node& node, Vec2 toWorld, float seconds) {
-  return Tween(Between(&node, [&node] { return node.transform().Position(); },
-                       [&node](Vec2 position) { node.transform().SetPosition(position); }, toWorld, seconds));
+  return Tween(Between(
+      &node, [&node] { return node.transform().Position(); },
+      [&node](Vec2 position) { node.transform().SetPosition(position); }, toWorld, seconds));
 }
 
 Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
   return Tween(OfField(node, node.transform().localScale, to, seconds));
 }
 
-Tween Tween::Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
+Tween Tween::Scale(Node& node, float to, float seconds) {
+  return Scale(node, Vec2{to, to}, seconds);
+}
 
 Tween Tween::Rotation(Node& node, float toLocalDegrees, float seconds) {
   return Tween(OfField(node, node.transform().localRotation, toLocalDegrees, seconds));
@@ -88,7 +95,8 @@ Tween Tween::Rotation(Node& node, float toLocalDegrees, float seconds) {
 
 Tween Tween::ShakeRotation(Node& node, Shake shake, float seconds) {
   auto timeline = Timeline::Schedule(&node, seconds);
-  timeline->begin = [&rotation = node.transform().localRotation, shake, seconds]() -> Timeline::Pose {
+  timeline->begin = [&rotation = node.transform().localRotation, shake,
+                     seconds]() -> Timeline::Pose {
     return [&rotation, rest = rotation, angles = Swings(shake, seconds)](float share) {
       rotation = rest + SwingAt(angles, share);
     };

@@ -6,13 +6,14 @@
 // sprite's pixels; tiled, to repeat the sprite instead of stretching it.
 #pragma once
 
+#include "engine/animation/fadeable.hpp"
 #include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/sprite.hpp"
 
 namespace kalvora {
 
-class SpriteRenderer final : public Drawable {
+class SpriteRenderer final : public Drawable, public Fadeable {
  public:
   const Sprite* sprite = nullptr;
   Color color;
@@ -24,6 +25,9 @@ class SpriteRenderer final : public Drawable {
 
   // In world units, before the node's scale.
   Vec2 Size() const;
+
+  float Alpha() const override { return color.a; }
+  void SetAlpha(float alpha) override { color.a = alpha; }
 
   void Draw(DrawList& list) override;
 

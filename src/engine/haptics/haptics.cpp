@@ -48,7 +48,8 @@ void Play(HapticPattern pattern) {
   Stop();
   for (const Pulse& pulse : kPulses) {
     if (pulse.pattern != pattern) continue;
-    const Action rumble{AppOwner(), [&pulse] { CurrentDevice().Rumble(pulse.strength, pulse.seconds); }};
+    const Action rumble{AppOwner(),
+                        [&pulse] { CurrentDevice().Rumble(pulse.strength, pulse.seconds); }};
     if (pulse.startSeconds == 0) {
       rumble();
     } else {

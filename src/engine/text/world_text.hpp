@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/fadeable.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/text/text_block.hpp"
 
 namespace kalvora {
 
-class WorldText : public Drawable {
+class WorldText : public Drawable, public Fadeable {
  public:
   Color color;  // Its opacity also fades the outline and the shadow.
 
@@ -22,6 +23,9 @@ class WorldText : public Drawable {
 
   const TextStyle& style() const { return block_.style(); }
   void SetStyle(const TextStyle& style);
+
+  float Alpha() const override { return color.a; }
+  void SetAlpha(float alpha) override { color.a = alpha; }
 
   void Draw(DrawList& list) override;
 

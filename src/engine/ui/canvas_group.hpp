@@ -1,15 +1,19 @@
 // Fades, switches off or lets the pointer through a node and all below it.
 #pragma once
 
+#include "engine/animation/fadeable.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace kalvora {
 
-class CanvasGroup : public Widget {
+class CanvasGroup : public Widget, public Fadeable {
  public:
   float alpha = 1;
   bool interactable = true;
   bool blocksPointer = true;
+
+  float Alpha() const override { return alpha; }
+  void SetAlpha(float value) override { alpha = value; }
 
   void Constrain(Surface& surface, const Rect& rect) const override;
 

@@ -2,19 +2,21 @@
 // is built only when it is needed and kept until the graphic or its rectangle changes.
 #pragma once
 
+#include "engine/animation/fadeable.hpp"
 #include "engine/graphics/mesh.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace kalvora {
 
-class Graphic : public Widget {
+class Graphic : public Widget, public Fadeable {
  public:
   // Whether it stops the pointer. One that is itself a ClickHandler always does.
   bool raycastTarget = true;
 
   Color color() const { return color_; }
   void SetColor(Color color);
-  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+  float Alpha() const override { return color_.a; }
+  void SetAlpha(float alpha) override { SetColor(color_.WithAlpha(alpha)); }
 
   // In the node's own space, with the node's mesh effects applied.
   const Mesh& mesh();

@@ -35,7 +35,8 @@ class AnimatorTest : public EngineTest {
       </node>)");
     lid = root->Find("lid");
     animator = root->Get<Animator>();
-    animator->OnCompleted.Subscribe(root, [this](const std::string& name) { ended.push_back(name); });
+    animator->OnCompleted.Subscribe(root,
+                                    [this](const std::string& name) { ended.push_back(name); });
   }
 
   Node* root;
@@ -95,7 +96,8 @@ TEST_F(AnimatorTest, AWrongClipFailsWithItsLine) {
       {R"(<colour keys="0: 1"/>)", "no such track"},
   };
   for (const auto& [track, problem] : cases) {
-    const std::string xml = "<node><Animator><clip name='a'>\n" + track + "</clip></Animator></node>";
+    const std::string xml =
+        "<node><Animator><clip name='a'>\n" + track + "</clip></Animator></node>";
     EXPECT_THAT([&] { Build(xml); },
                 testing::ThrowsMessage<ResourceError>(testing::ContainsRegex("xml:2.*" + problem)));
   }

@@ -124,15 +124,18 @@ TEST_F(TweenTest, KillingLeavesTheValueAndSparesOtherTargets) {
 
 TEST_F(TweenTest, CallbacksMayKillDestroyAndStartMore) {
   Node& doomed = Node::Create("doomed");
-  Tween::Value(&doomed, 0.0f, [&](float) { doomed.Destroy(); }, 1, 0).OnComplete(Note("dead"));
+  Tween::Value(
+      &doomed, 0.0f, [&](float) { doomed.Destroy(); }, 1, 0)
+      .OnComplete(Note("dead"));
   Tween::Scale(doomed, 2, 0.1f).OnComplete(Note("dead"));
 
   Sequence sequence = Sequence::For(&node);
   sequence
-      .AppendCallback({&node, [this, sequence]() mutable {
-        sequence.Kill();
-        for (int i = 0; i < 100; ++i) SlideTo(7, 0.1f);
-      }})
+      .AppendCallback({&node,
+                       [this, sequence]() mutable {
+                         sequence.Kill();
+                         for (int i = 0; i < 100; ++i) SlideTo(7, 0.1f);
+                       }})
       .AppendCallback(Note("killed"))
       .SetLoops(Tween::kForever);
   RunSeconds(1);
@@ -152,7 +155,8 @@ TEST_F(TweenTest, AShakeSwingsBothWaysFadesAndLeavesTheGamesDrawsAlone) {
   const auto [least, most] = std::ranges::minmax(swings);
   EXPECT_NEAR(least, -3.5, 1.5);
   EXPECT_NEAR(most, 3.5, 1.5);
-  EXPECT_THAT(std::vector(swings.end() - 10, swings.end()), testing::Each(testing::FloatNear(0, 1.5)));
+  EXPECT_THAT(std::vector(swings.end() - 10, swings.end()),
+              testing::Each(testing::FloatNear(0, 1.5)));
   EXPECT_EQ(rotation, 30);
   EXPECT_EQ(Random().Value(), untouched.Value());
 }

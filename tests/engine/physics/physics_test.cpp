@@ -42,7 +42,8 @@ class PhysicsTest : public EngineTest {
   void BuildCrate() {
     RegisterComponents<Ball>();
     PhysicsMaterial::Named("Ball") = {.bounciness = 0.01f, .friction = 0.15f};
-    WriteResource("Ball.xml", R"(<node><CircleCollider radius="1"/><Body material="Ball"/><Ball/></node>)");
+    WriteResource("Ball.xml",
+                  R"(<node><CircleCollider radius="1"/><Body material="Ball"/><Ball/></node>)");
     crate = &Build(R"(
       <node>
         <node name="floor" pos="0 4"><BoxCollider size="20 4" offset="0 2"/></node>
@@ -197,7 +198,9 @@ TEST_F(PhysicsTest, ASleeperWakesHoweverItsSupportGoes) {
       [](Ball& ball) { ball.node().Destroy(); },
       [](Ball& ball) { ball.node().SetActive(false); },
       [](Ball& ball) { ball.SetReleased(false); },
-      [](Ball& ball) { ball.transform().SetPosition({2, 3}); },
+      [](Ball& ball) {
+        ball.transform().SetPosition({2, 3});
+      },
   };
   for (const auto& remove : removals) {
     Ball& support = Drop({0, 3.5f}, 0.5f);

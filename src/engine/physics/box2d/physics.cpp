@@ -19,13 +19,14 @@ class World final : b2ContactListener {
  public:
   World() { world_.SetContactListener(this); }
 
-  void Add(Body& body) { bodies_.push_back(std::make_unique<SimulatedBody>(body)); }
+  void Add(Body& body) { bodies_.push_back(std::make_unique<SimulatedBody>(body, nextId_++)); }
   bool IsAtRest() const { return atRest_; }
 
   void Step(float seconds) {
     const bool removed = RemoveStopped();
     const bool disturbed = ReadBodies(seconds);
-    atRest_ = !removed && !disturbed && begun_.empty() && std::ranges::none_of(bodies_, &SimulatedBody::IsAwake);
+    atRest_ = !removed && !disturbed && begun_.empty() &&
+              std::ranges::none_of(bodies_, &SimulatedBody::IsAwake);
     if (!atRest_) Simulate(seconds);
     Report();
   }
@@ -39,16 +40,17 @@ class World final : b2ContactListener {
 
   static Touch TouchOf(b2Contact& contact) {
     return {&SimulatedBody::Of(*contact.GetFixtureA()->GetBody()),
-            &SimulatedBody::Of(*contact.GetFixtureB()->GetBody()), contact.GetManifold()->pointCount};
+            &SimulatedBody::Of(*contact.GetFixtureB()->GetBody()),
+            contact.GetManifold()->pointCount};
   }
 
   // Box2D itself wakes what a destroyed body touched.
   bool RemoveStopped() {
     return 0 < std::erase_if(bodies_, [this](const auto& body) {
-      if (body->IsRunning()) return false;
-      body->Leave(world_);
-      return true;
-    });
+             if (body->IsRunning()) return false;
+             body->Leave(world_);
+             return true;
+           });
   }
 
   bool ReadBodies(float seconds) {
@@ -76,7 +78,9 @@ class World final : b2ContactListener {
   }
 
   void BeginContact(b2Contact* contact) override {
-    begun_.push_back(TouchOf(*contact));
+    const Touch& touch = begun_.emplace_back(TouchOf(*contact));
+    touch.a->RestoreLoad(*touch.b, *contact->GetManifold());
+    touch.b->RestoreLoad(*touch.a, *contact->GetManifold());
     begunContacts_.push_back(contact);
   }
 
@@ -97,6 +101,7 @@ class World final : b2ContactListener {
   std::vector<Touch> begun_;
   std::vector<Touch> lasting_;  // Holds on from the last simulated step while everything sleeps.
   std::vector<b2Contact*> begunContacts_;
+  int nextId_ = 0;
   bool atRest_ = true;
 };
 

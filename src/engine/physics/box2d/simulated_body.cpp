@@ -52,6 +52,8 @@ bool SimulatedBody::Read(b2World& world, ParentSpace& space, float seconds) {
   const bool changed = std::exchange(body.changed_, false);
   const bool wasSolid = twin_->GetFixtureList() != nullptr;
 
+  if (wasSolid || moved) loads_.clear();
+  if (reshaped && !moved) RememberLoads();
   if (moved) ApplyPlacement();
   if (body.material_ && *body.material_ != material_) ApplyMaterial();
   if (reshaped) ApplyShapes();
@@ -85,6 +87,21 @@ void SimulatedBody::Write(ParentSpace& space) {
 void SimulatedBody::Leave(b2World& world) {
   if (body_) body_->simulated_ = false;
   if (twin_) world.DestroyBody(std::exchange(twin_, nullptr));
+}
+
+void SimulatedBody::RememberLoads() {
+  for (b2ContactEdge* edge = twin_->GetContactList(); edge; edge = edge->next) {
+    if (!edge->contact->IsTouching()) continue;
+    const b2ManifoldPoint& point = edge->contact->GetManifold()->points[0];
+    loads_.push_back({Of(*edge->other).id_, point.normalImpulse, point.tangentImpulse});
+  }
+}
+
+void SimulatedBody::RestoreLoad(const SimulatedBody& other, b2Manifold& manifold) const {
+  const auto load = std::ranges::find(loads_, other.id_, &Load::otherId);
+  if (load == loads_.end()) return;
+  manifold.points[0].normalImpulse = load->normal;
+  manifold.points[0].tangentImpulse = load->tangent;
 }
 
 void SimulatedBody::Hear(const SimulatedBody& other, int pointCount, bool begins) const {

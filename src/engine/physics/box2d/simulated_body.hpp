@@ -3,6 +3,7 @@
 #pragma once
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 
 #include <vector>
 
@@ -27,7 +28,7 @@ class ParentSpace {
 
 class SimulatedBody {
  public:
-  explicit SimulatedBody(Body& body) : body_(&body) {}
+  SimulatedBody(Body& body, int id) : body_(&body), id_(id) {}
 
   static SimulatedBody& Of(b2Body& twin);
 
@@ -39,6 +40,9 @@ class SimulatedBody {
   void Write(ParentSpace& space);
   void Leave(b2World& world);
 
+  // Gives a contact that begins the load which it bore before this body's shapes were taken away.
+  void RestoreLoad(const SimulatedBody& other, b2Manifold& manifold) const;
+
   void Hear(const SimulatedBody& other, int pointCount, bool begins) const;
 
  private:
@@ -49,6 +53,15 @@ class SimulatedBody {
     Vec2 scale;
   };
 
+  // The impulses of a contact. The solver needs many steps to find those of a tall pile, which
+  // would sag and bounce after every pause if it had to start from nothing.
+  struct Load {
+    int otherId;
+    float normal;
+    float tangent;
+  };
+
+  void RememberLoads();
   Placement Locate(const ParentSpace& space) const;
   void Enter(b2World& world, const Placement& placement);
   void ApplyPlacement();
@@ -58,7 +71,9 @@ class SimulatedBody {
   void ApplyMaterial();
 
   Ref<Body> body_;
+  int id_;
   b2Body* twin_ = nullptr;
+  std::vector<Load> loads_;
   std::vector<Contact::Listener> listeners_;
   Placement placement_;
   PhysicsMaterial material_;
