@@ -21,7 +21,7 @@ std::optional<Bitmap> ReadPng(const std::filesystem::path& file) {
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap) {
   const SdlPtr<SDL_Surface> surface = ViewAsSurface(bitmap);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    FailWithSdlError("Cannot write " + file.string());
+    FailWithSdlError("cannot write " + file.string());
   }
 }
 

@@ -15,13 +15,13 @@ void StartOffscreenVideo() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads SDL's events here, so it must not turn Ctrl+C into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot draw without a window");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("cannot draw without a window");
 }
 
 }  // namespace
 
 struct Screenshot::Stage {
-  SdlRenderer renderer{"Screenshot", 1, 1, 0};
+  SdlRenderer renderer{"Screenshot", {1, 1}, 0};
   Painter painter{renderer};
 };
 

@@ -14,6 +14,7 @@ struct SdlDelete {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
   void operator()(SDL_Locale* locales) const { SDL_free(locales); }
   void operator()(char* text) const { SDL_free(text); }
 };

@@ -31,18 +31,17 @@ SDL_BlendMode BestBlendMode(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(const char* title, int width, int height, Uint32 windowFlags) {
+SdlRenderer::SdlRenderer(const char* title, SDL_Point size, Uint32 windowFlags) {
   // Asking for OpenGL at once spares SDL making the window a second time for the renderer.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, windowFlags | graphics | SDL_WINDOW_HIDDEN));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags | graphics | SDL_WINDOW_HIDDEN));
     if (window_) break;
   }
-  if (!window_) FailWithSdlError("Cannot open a window");
+  if (!window_) FailWithSdlError("cannot open a window");
 
   renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) FailWithSdlError("Cannot start a graphics driver");
+  if (!renderer_) FailWithSdlError("cannot start a graphics driver");
   blendMode_ = BestBlendMode(renderer_.get());
 }
 
@@ -59,7 +58,7 @@ void SdlRenderer::DrawOffScreen(Vec2 pixels) {
                            SaturatingCast<int>(pixels.y));
   if (SDL_SetRenderTarget(renderer_.get(), offScreen_.get()) != 0) {
     offScreen_.reset();
-    FailWithSdlError("Cannot draw off the screen");
+    FailWithSdlError("cannot draw off the screen");
   }
 }
 
@@ -98,7 +97,7 @@ Bitmap SdlRenderer::ReadBack() {
   Bitmap bitmap = BlankBitmap(static_cast<int>(size.x), static_cast<int>(size.y));
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, kBitmapFormat, bitmap.pixels.data(),
                            PitchOf(bitmap)) != 0) {
-    FailWithSdlError("Cannot read the drawn picture");
+    FailWithSdlError("cannot read the drawn picture");
   }
   return bitmap;
 }
@@ -107,7 +106,7 @@ SdlPtr<SDL_Texture> SdlRenderer::MakeTexture(SDL_TextureAccess access, int width
                                              int height) const {
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(renderer_.get(), kBitmapFormat, access, width, height));
-  if (!texture) FailWithSdlError(fmt::format("Cannot make a texture of {}x{}", width, height));
+  if (!texture) FailWithSdlError(fmt::format("cannot make a texture of {}x{}", width, height));
   return texture;
 }
 

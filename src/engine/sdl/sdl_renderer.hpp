@@ -10,7 +10,7 @@ namespace kalvora {
 class SdlRenderer final : public Renderer {
  public:
   // SDL's video must be running. The window is hidden at first. Throws a std::runtime_error.
-  SdlRenderer(const char* title, int width, int height, Uint32 windowFlags);
+  SdlRenderer(const char* title, SDL_Point size, Uint32 windowFlags);
 
   SDL_Window* window() const { return window_.get(); }
 

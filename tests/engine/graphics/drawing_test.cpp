@@ -110,6 +110,25 @@ TEST_F(DrawingTest, DashesKeepTheirRhythmRoundACorner) {
   }
 }
 
+TEST_F(DrawingTest, ParticlesLeaveFromWhereTheEffectWasPutAtItsScale) {
+  Node& effect = Build(R"(<node><ParticleSystem burst="1" direction="0" spread="0" speed="1"
+      gravity="2" life="2" size="0.2" colorOverLife="#0000ff #ff0000 #0000ff"/></node>)");
+  effect.transform().SetPosition({-1, 0});
+  effect.transform().localScale = {2, 2};
+  RunFrames();
+  effect.transform().SetPosition({0, -4});
+  RunSeconds(1);
+  Draw();
+  EXPECT_THAT(At({1.15f, 2.15f}), IsAbout(kRed));
+}
+
+TEST_F(DrawingTest, TheCameraCentresItsNodeOnAnyScreen) {
+  Build(R"(<node pos="1 2"><Camera width="10"/></node>)");
+  Screen::SetPixelSize({540, 1200});
+  EXPECT_EQ(Camera::Main()->WorldToScreen({1, 2}), (Vec2{540, 1200}));
+  EXPECT_LT(Distance(Camera::Main()->ScreenToWorld({0, 120}), {-4, 12}), 1e-4f);
+}
+
 TEST_F(DrawingTest, AWideWindowShowsTheScreenBetweenBars) {
   Build(R"(<node><SpriteRenderer size="100" color="#00ff00"/></node>)");
   Draw();

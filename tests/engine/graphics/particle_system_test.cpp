@@ -1,0 +1,34 @@
+#include "engine/graphics/particle_system.hpp"
+
+#include "support/engine_test.hpp"
+
+namespace kalvora {
+namespace {
+
+using ParticleSystemTest = EngineTest;
+
+TEST_F(ParticleSystemTest, BurstsEachTimeItIsShownAndDiesOut) {
+  Node& node = Build(R"(<node><ParticleSystem burst="12" life="0.2 0.5"/></node>)");
+  ParticleSystem& particles = *node.Get<ParticleSystem>();
+  RunFrames();
+  EXPECT_EQ(particles.ParticleCount(), 12);
+
+  node.SetActive(false);
+  node.SetActive(true);
+  particles.Play();
+  RunFrames();
+  EXPECT_EQ(particles.ParticleCount(), 12);
+  RunSeconds(0.5);
+  EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, FlowsAtItsRateForItsDurationWithoutTheGamesRandomNumbers) {
+  RandomSource untouched = Random();
+  Node& node = Build(R"(<node><ParticleSystem rate="25" duration="2" life="9"/></node>)");
+  RunSeconds(3);
+  EXPECT_NEAR(node.Get<ParticleSystem>()->ParticleCount(), 50, 1);
+  EXPECT_EQ(Random().Value(), untouched.Value());
+}
+
+}  // namespace
+}  // namespace kalvora
