@@ -11,8 +11,7 @@ double FramePacer::BeginFrame(double now, int framesPerSecond) {
   const bool stalled = now - nextFrameAt_ > period / 2;
   nextFrameAt_ = (stalled ? now : nextFrameAt_) + period;
 
-  const double due = std::max(now - gameTime_, 0.0);
-  const double seconds = std::abs(due - period) <= period ? period : due;
+  const double seconds = std::max(std::round((now - gameTime_) / period), 1.0) * period;
   gameTime_ += seconds;
   return seconds;
 }

@@ -1,5 +1,5 @@
 // Keeps frames at a steady rate. It says when the next frame is due, and how long the game is to
-// take a frame for: exactly one period whenever that is about true, since a frame a hair too short
+// take a frame for: a whole number of periods, nearly always one, since a frame a hair too short
 // would get no physics step and the next one two. All times are seconds on one steady clock.
 #pragma once
 

@@ -34,7 +34,8 @@ SDL_BlendMode BestBlendMode(SDL_Renderer* renderer) {
 SdlRenderer::SdlRenderer(const char* title, SDL_Point size, Uint32 windowFlags) {
   // Asking for OpenGL at once spares SDL making the window a second time for the renderer.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags | graphics | SDL_WINDOW_HIDDEN));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, windowFlags | graphics | SDL_WINDOW_HIDDEN));
     if (window_) break;
   }
   if (!window_) FailWithSdlError("cannot open a window");

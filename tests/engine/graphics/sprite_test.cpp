@@ -35,7 +35,7 @@ TEST_F(SpriteTest, ADamagedFileIsNoticedOnlyWhenDrawnAndDrawsNothing) {
 
 TEST_F(SpriteTest, DetailsAreHalvingsThatAreNeverMuchEnlarged) {
   const Sprite& coin = *LoadSprite("art/icons/coin");
-  const std::pair<float, int> widths[] = {{3, 160},  {0.6f, 160}, {0.501f, 80},
+  const std::pair<float, int> widths[] = {{3, 160},   {0.6f, 160}, {0.501f, 80},
                                           {0.3f, 80}, {0.25f, 40}, {0, 10}};
   for (const auto& [scale, width] : widths) {
     EXPECT_EQ(coin.Render(coin.DetailFor(scale)).width, width) << scale;
