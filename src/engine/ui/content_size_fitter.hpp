@@ -13,7 +13,7 @@ class ContentSizeFitter : public LayoutController {
  protected:
   // width, height: whether to fit that.
   void Bind(Binder& binder) override;
-  void SizeSelf(Axis axis) override;
+  void LayOut(Axis axis) override;
 
  private:
   bool fitsWidth_ = false;

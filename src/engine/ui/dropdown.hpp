@@ -10,6 +10,7 @@
 
 namespace kalvora {
 
+class ScrollView;
 class Text;
 struct Template;
 
@@ -45,7 +46,7 @@ class Dropdown : public Selectable, public ClickHandler {
  private:
   void ShowCaption();
   Node& AddItem(int index, Node& parent);
-  void KeepListOnScreen();
+  void FitList(const ScrollView& view);
 
   std::vector<std::string> options_;
   int value_ = 0;

@@ -14,7 +14,7 @@ class GridLayout : public LayoutGroup {
   // cellSize, spacing, and columns or rows; with neither, as many columns as fit.
   void Bind(Binder& binder) override;
   float ContentLength(Axis axis) const override;
-  void ArrangeChildren(Axis axis) override;
+  void LayOut(Axis axis) override;
 
  private:
   int ColumnCount(int cells) const;

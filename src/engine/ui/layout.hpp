@@ -36,8 +36,17 @@ void MarkLayoutDirty(Node& node);
 // Lays out the node and all that depends on it, for code that cannot wait for the frame's end.
 void LayOutNow(Node& node);
 
-// What the node's LayoutElement or LayoutSource asks for. Nothing if it has only its own size.
-std::optional<float> PreferredSize(const Node& node, Axis axis);
+// What a node asks of a layout on one axis.
+struct LayoutWish {
+  float length = 0;
+  bool yields = false;  // Its content can make do with less, or spread over more.
+  float flexible = 0;
+};
+
+// By the node's LayoutElement, or else its LayoutSource, or else its present size.
+LayoutWish WishOf(const Node& node, Axis axis);
+
+void SetLength(Node& node, Axis axis, float length);
 
 // A component that sizes its node or arranges its children.
 class LayoutController : public Component {
@@ -50,8 +59,7 @@ class LayoutController : public Component {
   void OnDisable() override;
 
   // A node is sized before its children are arranged.
-  virtual void SizeSelf(Axis) {}
-  virtual void ArrangeChildren(Axis) {}
+  virtual void LayOut(Axis axis) = 0;
   // After a pass that leaves the node at another size than the pass before.
   virtual void OnDimensionsChanged() {}
 

@@ -15,7 +15,7 @@ class LineLayout : public LayoutGroup {
   // spacing, stretch
   void Bind(Binder& binder) override;
   float ContentLength(Axis axis) const override;
-  void ArrangeChildren(Axis axis) override;
+  void LayOut(Axis axis) override;
 
  private:
   void ArrangeAlong();

@@ -46,6 +46,8 @@ class ClickHandler {
 
 class DragHandler {
  public:
+  // The pointer went down on it or on something in it; a drag may follow.
+  virtual void OnGrab() {}
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent& event) = 0;
   virtual void OnEndDrag(const PointerEvent&) {}

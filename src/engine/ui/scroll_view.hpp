@@ -17,8 +17,9 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   void SetProgress(float progress);
   // Scrolls no further than is needed to show a node of the content.
   void Reveal(const Node& item);
-  void StopMovement() { velocity_ = 0; }
+  void StopMovement() { velocity_ = wheelTravel_ = 0; }
 
+  void OnGrab() override { StopMovement(); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -36,6 +37,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   // How far the content can travel, and how far it has from its top or left.
   float Range() const;
   float Offset() const;
+  float Clamped(float offset) const;
   void SetOffset(float offset);
   float PointerOffset(Vec2 screenPoint) const;
   void Coast(float seconds);
@@ -50,6 +52,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   bool dragging_ = false;
   float grabOffset_ = 0;
   float lastOffset_ = 0;
+  float wheelTravel_ = 0;  // What is left of the wheel's turns.
   float velocity_ = 0;  // Of the offset, in units a second.
 };
 
