@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/timer.hpp"
+#include "engine/ui/interface.hpp"
 
 namespace kalvora {
 
@@ -51,7 +52,7 @@ void App::Frame(double seconds) {
     Routines::Resume(RoutinePhase::AfterFixedStep);
   }
 
-  // UI POINTER EVENTS HERE
+  DispatchPointerEvents();
 
   scene.RunUpdate();
   Routines::Resume(RoutinePhase::AfterUpdate);
@@ -63,7 +64,7 @@ void App::Frame(double seconds) {
 
   scene.EndFrame();
   scene.RunStart();  // Again, so that nothing is drawn before it has started.
-  // LAYOUT HERE
+  LayOutInterface();
 
   Prefs::Save();
 }

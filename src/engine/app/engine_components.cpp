@@ -9,11 +9,13 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/templates/template.hpp"
+#include "engine/ui/interface.hpp"
 
 namespace kalvora {
 
 void RegisterEngineComponents() {
   // One line for each module.
+  RegisterInterfaceComponents();
   RegisterComponents<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
   RegisterComponents<Animator>();
   RegisterComponents<AudioSource>();

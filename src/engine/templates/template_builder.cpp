@@ -4,6 +4,7 @@
 
 #include "engine/base/app_state.hpp"
 #include "engine/templates/binder.hpp"
+#include "engine/templates/spot.hpp"
 
 namespace kalvora {
 namespace {
@@ -11,26 +12,6 @@ namespace {
 struct Registry {
   std::unordered_map<std::string, ComponentFactory> factories;
 };
-
-// A point of a rectangle in fractions of it, as two numbers or in words: "top", "bottom left".
-struct Spot {
-  Vec2 fraction{0.5f, 0.5f};
-};
-
-bool ParseAttribute(std::string_view text, Spot& spot) {
-  if (ParseAttribute(text, spot.fraction)) return true;
-  spot = {};
-  for (const std::string_view word : Words(text)) {
-    if (word == "left" || word == "right") {
-      spot.fraction.x = word == "right";
-    } else if (word == "bottom" || word == "top") {
-      spot.fraction.y = word == "top";
-    } else if (word != "center") {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Anchors one axis to both edges of the parent.
 void StretchAxis(Transform& transform, float Vec2::*axis, float low, float high) {

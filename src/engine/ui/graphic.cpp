@@ -22,6 +22,7 @@ const Mesh& Graphic::mesh() {
     auto* effect = dynamic_cast<MeshEffect*>(component.get());
     if (effect && effect->IsRunning()) effect->ModifyMesh(mesh_);
   }
+  FinishMesh(mesh_);
   meshDirty_ = false;
   return mesh_;
 }

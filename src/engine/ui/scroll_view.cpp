@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kUnitsPerNotch = 160;
 constexpr float kMinThumbLength = 48;
-constexpr float kRestSpeed = 12;      // Units a second.
+constexpr float kRestSpeed = 12;  // Units a second.
 constexpr float kRestDistance = 0.5f;
 constexpr float kPullFollow = 0.55f;  // Of the finger's travel, just beyond an end.
 

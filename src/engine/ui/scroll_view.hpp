@@ -53,7 +53,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   float grabOffset_ = 0;
   float lastOffset_ = 0;
   float wheelTravel_ = 0;  // What is left of the wheel's turns.
-  float velocity_ = 0;  // Of the offset, in units a second.
+  float velocity_ = 0;     // Of the offset, in units a second.
 };
 
 }  // namespace kalvora
