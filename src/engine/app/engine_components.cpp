@@ -9,6 +9,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/templates/template.hpp"
+#include "engine/text/world_text.hpp"
 #include "engine/ui/interface.hpp"
 
 namespace kalvora {
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   // One line for each module.
   RegisterInterfaceComponents();
   RegisterComponents<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
+  RegisterComponents<WorldText>();
   RegisterComponents<Animator>();
   RegisterComponents<AudioSource>();
   RegisterComponents<Body, CircleCollider, BoxCollider>();

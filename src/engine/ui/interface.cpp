@@ -9,11 +9,13 @@
 #include "engine/ui/flourishes.hpp"
 #include "engine/ui/grid_layout.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/line_layout.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 
 namespace kalvora {
@@ -26,6 +28,7 @@ void LayOutInterface() {
 void RegisterInterfaceComponents() {
   RegisterComponents<Canvas, CanvasGroup, Mask, Image, PopIn, Pulse, Spin>();
   RegisterComponents<Button, Toggle, ToggleGroup, Slider, ScrollView, Dropdown>();
+  RegisterComponents<Text, InputField>();
   RegisterComponents<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter>();
 }
 
