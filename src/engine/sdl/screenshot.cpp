@@ -8,14 +8,15 @@
 namespace kalvora {
 namespace {
 
-// It is left running until the process ends. Stopping it unloads the graphics driver, which is
-// slow to load again and whose caches then look like leaks.
+// It is left running until the process ends, and OpenGL loaded: the graphics driver is slow to load
+// again, and leaks its caches whenever it is unloaded.
 void StartOffscreenVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads SDL's events here, so it must not turn Ctrl+C into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("cannot draw without a window");
+  SDL_GL_LoadLibrary(nullptr);  // Where there is none, the software renderer stands in.
 }
 
 }  // namespace
