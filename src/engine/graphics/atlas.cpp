@@ -1,7 +1,5 @@
 #include "engine/graphics/atlas.hpp"
 
-#include <cstring>
-
 #include "engine/graphics/bitmap.hpp"
 
 namespace kalvora {
@@ -29,10 +27,12 @@ Bitmap WithMargin(const Bitmap& source) {
   Bitmap result = BlankBitmap(source.width + 2 * kMargin, source.height + 2 * kMargin);
   for (int y = 0; y < result.height; ++y) {
     const int row = std::clamp(y - kMargin, 0, source.height - 1);
-    for (int x = 0; x < result.width; ++x) {
-      const int column = std::clamp(x - kMargin, 0, source.width - 1);
-      std::memcpy(PixelAt(result, x, y), PixelAt(source, column, row), kBytesPerPixel);
-    }
+    const auto copy = [&](int to, int from, int count) {
+      std::copy_n(PixelAt(source, from, row), count * kBytesPerPixel, PixelAt(result, to, y));
+    };
+    copy(0, 0, kMargin);
+    copy(kMargin, 0, source.width);
+    copy(kMargin + source.width, source.width - kMargin, kMargin);
   }
   return result;
 }
@@ -40,6 +40,7 @@ Bitmap WithMargin(const Bitmap& source) {
 void Premultiply(Bitmap& bitmap) {
   for (std::size_t at = 0; at < bitmap.pixels.size(); at += kBytesPerPixel) {
     std::uint8_t* pixel = &bitmap.pixels[at];
+    if (pixel[3] == 255) continue;
     for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
