@@ -6,15 +6,21 @@
 
 namespace kalvora {
 
+class JsonFields;
+
 struct ExceptionData {
   std::string message;
   int code = 0;
+
+  void Describe(JsonFields& field);
 };
 
 struct ErrorException {
   ExceptionData exception_data;
   int query_duration = 0;
   std::string sceneParams;  // The failed request's scene tag.
+
+  void Describe(JsonFields& field);
 };
 
 // Whether a reply is empty or an error envelope.

@@ -6,6 +6,8 @@
 
 namespace kalvora {
 
+class JsonFields;
+
 // The fragment feature's settings.
 struct Debris {
   int on = 0;
@@ -14,6 +16,8 @@ struct Debris {
   int collect_durian = 0;
   int star_entrance = 0;
   int star_countdown = 0;
+
+  void Describe(JsonFields& field);
 };
 
 // The next cash-out goods.
@@ -22,6 +26,8 @@ struct Goods {
   std::string name;
   std::string cash;    // Its worth.
   std::string symbol;  // Of the currency.
+
+  void Describe(JsonFields& field);
 };
 
 struct UseInfo {
@@ -43,6 +49,8 @@ struct UseInfo {
   Goods goods;
   int level = 0;                    // A row of the level table, from 0.
   std::int64_t block_ad_stamp = 0;  // Unix seconds until which ads are blocked.
+
+  void Describe(JsonFields& field);
 };
 
 }  // namespace kalvora

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "engine/time/timer.hpp"
 #include "ui/popups/pop_up.hpp"
 
 namespace kalvora {
@@ -25,15 +23,12 @@ class WaitServerReback final : public PopUpOf<WaitServerReback> {
   static void Close(EuWaitInterfaceType type);
   static void Close();
 
-  void OnClose() override;
-
  private:
   void Bind(Binder& binder) override;
   void SetInit(EuWaitInterfaceType type, std::string info, int closeDelaySeconds);
 
   Ref<Text> textInfo;
   EuWaitInterfaceType interfaceType = EuWaitInterfaceType::coinReward;
-  Timer timerClose;
 };
 
 }  // namespace kalvora

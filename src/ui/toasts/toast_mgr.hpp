@@ -8,6 +8,9 @@
 namespace kalvora {
 
 struct Template;
+namespace W {
+class CptToast;
+}
 
 class ToastMgr final : public SceneSingleton<ToastMgr> {
  public:
@@ -19,10 +22,11 @@ class ToastMgr final : public SceneSingleton<ToastMgr> {
   void SetClose();
 
  private:
+  // toast: the template of a toast.
   void Bind(Binder& binder) override;
 
   const Template* toast_ = nullptr;
-  Ref<Node> panel;
+  Ref<W::CptToast> panel;
 };
 
 }  // namespace kalvora

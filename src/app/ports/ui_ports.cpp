@@ -1,0 +1,33 @@
+#include "rewards/server/server_mgr.hpp"
+#include "rewards/server/server_user_ino_mgr.hpp"
+#include "ui/ports.hpp"
+
+namespace kalvora {
+
+std::optional<int> CashDecimals() {
+  const UseInfo* info = ServerUserInoMgr::UserInfo();
+  return info ? std::optional(info->decimals) : std::nullopt;
+}
+
+Event<const std::string&>& OnUserInfoApplied() { return ServerUserInoMgr::OnRefrahFinishAction(); }
+
+bool IsServerInTestMode() { return ServerMgr::IsUseTest; }
+
+bool AreSlotsFast() {
+  // UNCONNECTED: SlotsMgr's isUseFastSlots
+  return false;
+}
+
+void OpenPushedSlotReward() {
+  // UNCONNECTED: PopManager::ShowSlotReward(PushSlotType::pushslots)
+}
+
+void OpenExchangeRules() {
+  // UNCONNECTED: PopUpUI::ExChangeRule::Show, past the popup manager
+}
+
+void ClearSavedBoard() {
+  // UNCONNECTED: GameManager::Instance().m_FruitManager->ClearDiskFruits()
+}
+
+}  // namespace kalvora

@@ -1,0 +1,29 @@
+#include "ui/loading/pop_loading_view.hpp"
+
+#include "ui/popups/pop_manager.hpp"
+
+namespace kalvora {
+namespace PopUpUI {
+
+bool PopLoadingView::BoolPop() {
+  return instance() && instance()->node().IsActive() && PopUpOf::BoolPop();
+}
+
+PopLoadingView* PopLoadingView::Show() {
+  PopLoadingView* spinner = instance();
+  if (!spinner) return Open("Vantor/PopLoadingView");
+  spinner->node().SetActive(true);
+  spinner->OnShow();
+  return spinner;
+}
+
+void PopLoadingView::Hide() {
+  if (!instance()) return Log::Info("PopLoadingView instance == null");
+  instance()->OnHide();
+}
+
+}  // namespace PopUpUI
+
+void PopManager::HidePopLoadingView() { PopUpUI::PopLoadingView::Hide(); }
+
+}  // namespace kalvora

@@ -1,0 +1,30 @@
+#include "ui/registration.hpp"
+
+#include "ui/loading/loading_animation.hpp"
+#include "ui/loading/loading_pop_up.hpp"
+#include "ui/loading/pop_ad_loading_view.hpp"
+#include "ui/loading/pop_loading_view.hpp"
+#include "ui/main_screen/main_ui_manager.hpp"
+#include "ui/main_screen/ui_mgr.hpp"
+#include "ui/popups/pop_manager.hpp"
+#include "ui/settings/exit_sure.hpp"
+#include "ui/settings/link_buttons.hpp"
+#include "ui/settings/setting_pop_up_view.hpp"
+#include "ui/toasts/cpt_toast.hpp"
+#include "ui/toasts/notify_mgr.hpp"
+#include "ui/toasts/toast_mgr.hpp"
+
+namespace kalvora {
+
+void RegisterUi() {
+  RegisterComponents<MainUIManager, UIMgr, ModuleMgr>();
+  RegisterComponents<ToastMgr, NotifyMgr, W::CptToast>();
+  RegisterComponents<LoadingAnimation, PopUpUI::PopADLoadingView>();
+  RegisterComponents<PrivacyPolicyButton, FeedbackButton, FollowUsButton>();
+  PopManager::Register<PopUpUI::LoadingPopUp>(PopType::LoadingPopUp);
+  PopManager::Register<PopUpUI::PopLoadingView>(PopType::PopLoadingView);
+  PopManager::Register<PopUpUI::SettingPopUPView>(PopType::SettingPopUPView);
+  PopManager::Register<PopUpUI::ExitSure>(PopType::ExitSure);
+}
+
+}  // namespace kalvora
