@@ -1,6 +1,7 @@
 #include "rewards/server/wait_server_reback.hpp"
 
 #include "engine/templates/binder.hpp"
+#include "engine/time/timer.hpp"
 #include "engine/ui/text.hpp"
 #include "ui/popups/pop_manager.hpp"
 #include "ui/texts/locale_mgr.hpp"
