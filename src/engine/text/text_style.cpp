@@ -1,20 +1,14 @@
 #include "engine/text/text_style.hpp"
 
 #include "engine/templates/attributes.hpp"
+#include "engine/templates/spot.hpp"
 
 namespace kalvora {
 
 bool ParseAttribute(std::string_view text, TextAlign& value) {
-  value = {};
-  for (const std::string_view word : Words(text)) {
-    if (word == "left" || word == "right") {
-      value.x = word == "right";
-    } else if (word == "bottom" || word == "top") {
-      value.y = word == "top";
-    } else if (word != "center") {
-      return false;
-    }
-  }
+  Spot spot;
+  if (!ParseAttribute(text, spot)) return false;
+  value = {spot.fraction.x, spot.fraction.y};
   return true;
 }
 

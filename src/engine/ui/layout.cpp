@@ -19,7 +19,8 @@ struct Running {
 };
 
 // Transforms are plain data that anybody may write, so changes to them are found by comparing this
-// digest of a node's size and of its children.
+// digest of a node's size and of its children. Their positions are left out, so that a tween may
+// shake or slide one.
 std::size_t Signature(const Node& node) {
   constexpr std::uint64_t kPrime = 0x100000001b3;
   std::uint64_t hash = std::bit_cast<std::uint64_t>(node.transform().Size());
@@ -29,7 +30,6 @@ std::size_t Signature(const Node& node) {
     if (!child.IsActive()) continue;
     mix(reinterpret_cast<std::uintptr_t>(&child));
     mix(std::bit_cast<std::uint64_t>(child.transform().sizeDelta));
-    mix(std::bit_cast<std::uint64_t>(child.transform().anchoredPosition));
   }
   return static_cast<std::size_t>(hash);
 }

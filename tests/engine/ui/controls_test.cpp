@@ -131,7 +131,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndABarDoesNot) {
   Tap("bar");
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(ControlOf(bar.node()), nullptr);
-  EXPECT_EQ(bar.node().FindBelow("fill")->transform().Size().x, 592 / 4);
+  EXPECT_EQ(bar.node().FindBelow("fill")->transform().Size().x, 32 + 560 / 4);
   bar.SetValue(std::nanf(""));
   EXPECT_EQ(bar.value(), 0);
 }

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/graphics/bitmap.hpp"
-#include "engine/sdl/screenshot.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/interface_test.hpp"
 #include "engine/ui/text.hpp"
@@ -43,7 +42,6 @@ class GalleryTest : public InterfaceTest {
     for (const Node* child : node.Children()) ExpectTextsFit(*child);
   }
 
-  Screenshot screenshot;
   Bitmap picture;
   int shotCount = 0;
   int textCount = 0;
