@@ -8,6 +8,8 @@
 
 namespace kalvora {
 
+class Node;
+
 // The decimal places that the server prescribes for cash; nothing before its first user info.
 std::optional<int> CashDecimals();
 
@@ -22,6 +24,9 @@ bool AreSlotsFast();
 void OpenPushedSlotReward();
 
 void OpenExchangeRules();
+
+// Presses the support button of the abnormal-activity popup, if the node lies inside one.
+void PressSupportButtonAbove(Node& node);
 
 // Forgets the saved round, so that the next scene load starts on an empty board.
 void ClearSavedBoard();

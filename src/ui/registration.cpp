@@ -10,6 +10,11 @@
 #include "ui/settings/exit_sure.hpp"
 #include "ui/settings/link_buttons.hpp"
 #include "ui/settings/setting_pop_up_view.hpp"
+#include "ui/texts/draw_rect.hpp"
+#include "ui/texts/hyperlink_text_support.hpp"
+#include "ui/texts/hyperlink_text_yellow.hpp"
+#include "ui/texts/text_expand.hpp"
+#include "ui/texts/under_line_text.hpp"
 #include "ui/toasts/cpt_toast.hpp"
 #include "ui/toasts/notify_mgr.hpp"
 #include "ui/toasts/toast_mgr.hpp"
@@ -17,6 +22,8 @@
 namespace kalvora {
 
 void RegisterUi() {
+  RegisterComponents<HyperlinkText_Support, HyperlinkText_Yellow>();
+  RegisterComponents<DrawRect, UnderLineText, TextExpand>();
   RegisterComponents<MainUIManager, UIMgr, ModuleMgr>();
   RegisterComponents<ToastMgr, NotifyMgr, W::CptToast>();
   RegisterComponents<LoadingAnimation, PopUpUI::PopADLoadingView>();

@@ -22,6 +22,10 @@ void OpenPushedSlotReward() {
   // UNCONNECTED: PopManager::ShowSlotReward(PushSlotType::pushslots)
 }
 
+void PressSupportButtonAbove(Node&) {
+  // UNCONNECTED: BtnSupport of node.GetInParents<HumanMachineFailed>(), if there is one
+}
+
 void OpenExchangeRules() {
   // UNCONNECTED: PopUpUI::ExChangeRule::Show, past the popup manager
 }

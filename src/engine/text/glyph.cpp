@@ -16,8 +16,6 @@ constexpr std::array kDetails{24.0f, 34.0f, 48.0f, 68.0f, 96.0f, 136.0f, 192.0f}
 // Quads do not lie on whole pixels. A rendering somewhat finer than the screen stays sharp anyway.
 constexpr float kOversampling = 1.25f;
 
-// The fonts' boldest cuts are still light for a game.
-constexpr float kExtraWeightEms = 0.012f;
 // Clear room around the ink, so that the quad's edge does not cut the filtering short.
 constexpr float kMarginEms = 0.05f;
 
@@ -88,6 +86,6 @@ Bitmap Glyph::Render(int detail) const {
   return bitmap;
 }
 
-float Glyph::Growth() const { return kExtraWeightEms + form_.outlineSteps * kOutlineStepEms; }
+float Glyph::Growth() const { return form_.outlineSteps * kOutlineStepEms; }
 
 }  // namespace kalvora

@@ -10,7 +10,7 @@ namespace {
 // label hanging in its button. All scripts share these measures.
 constexpr float kLineHeightEms = 1.1f;
 constexpr float kBaselineBelowCenterEms = 0.37f;
-constexpr float kLineDistanceEms = 1.32f;
+constexpr float kLineDistanceEms = 1.36f;
 
 // How far a text shrinks to keep its Thai phrases whole, before they break at guessed syllables.
 constexpr float kWholePhraseShrink = 0.8f;

@@ -121,7 +121,8 @@ void InputField::FocusNext() {
 }
 
 void InputField::Replace(std::size_t begin, std::size_t end, std::string_view text) {
-  std::u32string characters = Utf8::Decode(text_).erase(begin, end - begin);
+  std::u32string characters = Utf8::Decode(text_);
+  characters.erase(begin, end - begin);
   std::u32string inserted = Utf8::Decode(text);
   std::erase_if(inserted, IsControl);
   const int room = std::max(0, maxLength_ - static_cast<int>(characters.size()));

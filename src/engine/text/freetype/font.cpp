@@ -10,15 +10,10 @@
 namespace kalvora::Fonts {
 namespace {
 
-struct FontFile {
-  std::string_view resource;
-  float scale;
-};
-
 constexpr std::array<FontFile, kFontCount> kFontFiles{{
-    {"Fonts/Comfortaa-Bold.ttf", 1},
-    {"Fonts/Loma-Bold.otf", 1.06f},
-    {"Fonts/DroidSansFallbackFull.ttf", 1},
+    {"Fonts/Comfortaa-Bold.ttf", 1, 0.014f},
+    {"Fonts/Loma-Bold.otf", 1.1f, 0},
+    {"Fonts/DroidSansFallbackFull.ttf", 1, 0.014f},
 }};
 
 struct OpenFonts {
@@ -34,17 +29,17 @@ struct OpenFonts {
 
 }  // namespace
 
-Font::Font(FT_Library library, std::string_view resource, float scale) {
-  const auto path = Resources::Locate(resource);
+Font::Font(FT_Library library, const FontFile& file) : extraWeightEms_(file.extraWeightEms) {
+  const auto path = Resources::Locate(file.resource);
   FT_Face face = nullptr;
   if (!path || FT_New_Face(library, path->c_str(), 0, &face) != 0) {
-    throw ResourceError(std::string(resource) + ": the font is missing or damaged");
+    throw ResourceError(std::string(file.resource) + ": the font is missing or damaged");
   }
   face_.reset(face);
-  emsPerUnit_ = scale / face->units_per_EM;
+  emsPerUnit_ = file.scale / face->units_per_EM;
 
-  const Handle<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path->c_str()));
-  const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
+  const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path->c_str()));
+  const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
   shaper_.reset(hb_font_create(tables.get()));
 }
 
@@ -55,7 +50,7 @@ bool Font::Has(char32_t character) const {
 
 const Font& FontAt(int index) {
   std::optional<Font>& font = AppState<OpenFonts>().fonts[index];
-  if (!font) font.emplace(Library(), kFontFiles[index].resource, kFontFiles[index].scale);
+  if (!font) font.emplace(Library(), kFontFiles[index]);
   return *font;
 }
 

@@ -19,13 +19,20 @@ struct Releaser {
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
 
+// The two numbers make the fonts look like one.
+struct FontFile {
+  std::string_view resource;
+  float scale;
+  float extraWeightEms;  // Added to both sides of every stroke.
+};
+
 class Font {
  public:
-  // `scale` brings the font to the size of the main one.
-  Font(FT_Library library, std::string_view resource, float scale);
+  Font(FT_Library library, const FontFile& file);
 
   bool Has(char32_t character) const;
   float emsPerUnit() const { return emsPerUnit_; }
+  float extraWeightEms() const { return extraWeightEms_; }
 
   hb_font_t* shaper() const { return shaper_.get(); }
   FT_Face face() const { return face_.get(); }
@@ -34,6 +41,7 @@ class Font {
   Handle<hb_font_t, hb_font_destroy> shaper_;
   Handle<FT_FaceRec, FT_Done_Face> face_;
   float emsPerUnit_ = 0;
+  float extraWeightEms_;
 };
 
 // The fonts are numbered in the order in which they are tried. Each is opened on first use.

@@ -86,9 +86,11 @@ Rect InkBounds(std::span<const PlacedGlyph> glyphs) {
     const Font& font = FontAt(glyph.font);
     hb_glyph_extents_t extents{};
     hb_font_get_glyph_extents(font.shaper(), glyph.id, &extents);
-    const Vec2 from =
+    const Vec2 upperLeft =
         Vec2{glyph.x, glyph.y} + Vec2(extents.x_bearing, extents.y_bearing) * font.emsPerUnit();
-    const Vec2 to = from + Vec2(extents.width, extents.height) * font.emsPerUnit();
+    const Vec2 weight = Vec2{1, -1} * font.extraWeightEms();
+    const Vec2 from = upperLeft - weight;
+    const Vec2 to = upperLeft + Vec2(extents.width, extents.height) * font.emsPerUnit() + weight;
     bounds = bounds.IsEmpty() ? Rect::Between(from, to) : bounds.Including(from).Including(to);
   }
   return bounds;
@@ -99,7 +101,8 @@ void Rasterize(std::span<const PlacedGlyph> glyphs, float growth, const Rect& ar
   for (const PlacedGlyph& glyph : glyphs) {
     const Contours shape = Load(glyph);
     if (!shape) continue;
-    Fill(Grown(shape, growth), {glyph.x, glyph.y}, area, coverage);
+    const float radius = growth + FontAt(glyph.font).extraWeightEms();
+    if (radius > 0) Fill(Grown(shape, radius), {glyph.x, glyph.y}, area, coverage);
     // A border can fold over itself in a tight bend; the glyph itself is never left with a hole.
     Fill(shape, {glyph.x, glyph.y}, area, coverage);
   }
