@@ -7,6 +7,7 @@
 #include "engine/app/application.hpp"
 #include "engine/app/frame_pacer.hpp"
 #include "engine/app/screen.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/graphics/painter.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/sdl/sdl_device.hpp"
@@ -129,7 +130,10 @@ class Window::Loop {
   void SetInBackground(bool inBackground, App& app) {
     if (inBackground == inBackground_) return;
     inBackground_ = inBackground;
-    if (inBackground) app.Suspend();
+    if (!inBackground) return AudioListener::SetPaused(soundWasPaused_);
+    app.Suspend();
+    soundWasPaused_ = AudioListener::IsPaused();
+    AudioListener::SetPaused(true);
   }
 
   void Measure() {
@@ -146,6 +150,7 @@ class Window::Loop {
   std::optional<Painter> painter_;
   float pixelsPerPoint_ = 1;
   bool inBackground_ = false;
+  bool soundWasPaused_ = false;  // By the game, before the window went out of sight.
 };
 
 Window::Window(Settings settings) : loop_(std::make_unique<Loop>(std::move(settings))) {}

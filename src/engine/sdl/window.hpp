@@ -1,5 +1,6 @@
 // The game's window, and the loop that plays an App in it: events in, a frame, a picture, and a
-// sleep until the next frame is due. While the window is out of sight, no frames run.
+// sleep until the next frame is due. While the window is out of sight, no frames run and no
+// sound plays.
 #pragma once
 
 #include <filesystem>
