@@ -1,5 +1,5 @@
 # Bakes resources/ into the folder of the same name beside the programs: pictures become PNG,
-# everything else is copied, and the fonts come from their system packages.
+# scores become WAV, everything else is copied, and the fonts come from their system packages.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -28,6 +28,8 @@ foreach(name IN LISTS names)
   set(input ${source_folder}/${name})
   if(name MATCHES "(.*)\\.svg$")
     kalvora_bake(${input} ${CMAKE_MATCH_1}.png ${RSVG_CONVERT} ${input} -o <out>)
+  elseif(name MATCHES "(.*)\\.score$")
+    kalvora_bake(${input} ${CMAKE_MATCH_1}.wav kalvora-synth ${input} <out>)
   elseif(NOT name MATCHES "\\.md$")
     kalvora_bake(${input} ${name} ${CMAKE_COMMAND} -E copy ${input} <out>)
   endif()

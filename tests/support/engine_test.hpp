@@ -15,6 +15,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/sdl/screenshot.hpp"
 #include "engine/storage/temporary_folder.hpp"
+#include "support/recording_audio_device.hpp"
 
 namespace kalvora {
 
@@ -43,11 +44,12 @@ class EngineTest : public testing::Test {
 
   TemporaryFolder folder;
   SimulatedDevice device;
+  RecordingAudioDevice audio;
   RecordingHost host;
   std::vector<std::string> log;
   std::vector<std::string> errors;   // The log's error lines.
   std::vector<std::string> notices;  // What the player was told.
-  Platform platform{.device = &device, .host = &host, .dataFolder = folder.path() / "data"};
+  Platform platform{.device = &device, .audio = &audio, .host = &host, .dataFolder = folder.path() / "data"};
   std::optional<App> app;
   Screenshot screenshot;
 
