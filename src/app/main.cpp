@@ -8,6 +8,7 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
+#include "engine/sdl/sdl_audio_device.hpp"
 #include "engine/sdl/window.hpp"
 
 namespace kalvora {
@@ -22,8 +23,9 @@ void Tell(std::string_view line) {
 
 void Play(const Options& options) {
   Window window({.title = "Kalvora", .icon = "art/icons/app_icon", .language = options.language});
-  // UNCONNECTED: the SDL_mixer AudioDevice, as Platform::audio
+  SdlAudioDevice audio;
   App app({.device = &window.device(),
+           .audio = &audio,
            .dataFolder = options.dataFolder.empty() ? UserDataFolder(kProgram) : options.dataFolder,
            .seed = std::random_device()(),
            .log = options.verbose ? Log::StandardErrorSink() : nullptr,

@@ -12,6 +12,10 @@ namespace {
 constexpr char AudioListeneropenStr[] = "AudioListeneropen";
 constexpr int kSmallestCombo = 2;
 
+void LogSwitch(std::string_view prefix) {
+  Log::Info("{}AudioListeneropen:{}", prefix, AudioManager::AudioListeneropen() ? "True" : "False");
+}
+
 }  // namespace
 
 AudioManager& AudioManager::Instance() { return ResourceSingleton<AudioManager>("AudioManager"); }
@@ -24,19 +28,19 @@ void AudioManager::Init() {
   // Before the music, of which a player who wants silence must not hear the first moment.
   AudioListener::SetPaused(!AudioListeneropen());
   PlayBGM();
-  Log::Info("InitAudioListeneropen:{}", AudioListeneropen());
+  LogSwitch("Init");
 }
 
 void AudioManager::StopMusic() {
   AudioListener::SetPaused(true);
   SetAudioListeneropen(false);
-  Log::Info("StopMusic AudioListeneropen:{}", AudioListeneropen());
+  LogSwitch("StopMusic ");
 }
 
 void AudioManager::StartMusic() {
   AudioListener::SetPaused(false);
   SetAudioListeneropen(true);
-  Log::Info("StartMusic AudioListeneropen:{}", AudioListeneropen());
+  LogSwitch("StartMusic ");
 }
 
 void AudioManager::PlayLaunchSound() { PlayOnce(m_launch); }

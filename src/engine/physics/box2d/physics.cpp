@@ -24,7 +24,7 @@ class World final : b2ContactListener {
 
   void Step(float seconds) {
     const bool removed = RemoveStopped();
-    const bool disturbed = ReadBodies(seconds);
+    const bool disturbed = ReadBodies();
     atRest_ = !removed && !disturbed && begun_.empty() &&
               std::ranges::none_of(bodies_, &SimulatedBody::IsAwake);
     if (!atRest_) Simulate(seconds);
@@ -53,10 +53,10 @@ class World final : b2ContactListener {
            });
   }
 
-  bool ReadBodies(float seconds) {
+  bool ReadBodies() {
     ParentSpace space;
     bool disturbed = false;
-    for (const auto& body : bodies_) disturbed |= body->Read(world_, space, seconds);
+    for (const auto& body : bodies_) disturbed |= body->Read(world_, space);
     if (!disturbed) return false;
     for (b2Body* twin = world_.GetBodyList(); twin; twin = twin->GetNext()) twin->SetAwake(true);
     return true;
@@ -65,6 +65,7 @@ class World final : b2ContactListener {
   void Simulate(float seconds) {
     begun_.clear();
     begunContacts_.clear();
+    for (const auto& body : bodies_) body->Prepare(seconds);
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
     ParentSpace space;
     for (const auto& body : bodies_) body->Write(space);

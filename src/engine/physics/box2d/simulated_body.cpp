@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/box2d/sweep.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/node.hpp"
 
@@ -16,9 +17,6 @@ constexpr float kLockedMass = 1e6f;
 
 // Box2D cannot work with a shape that is thinner than its own tolerance.
 constexpr float kMinHalfSize = b2_linearSlop;
-
-// A body that covers more than this share of its half width in a step is swept against all others.
-constexpr float kFastShare = 0.5f;
 
 b2Vec2 ToBox2d(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromBox2d(b2Vec2 vector) { return {vector.x, vector.y}; }
@@ -40,7 +38,7 @@ SimulatedBody& SimulatedBody::Of(b2Body& twin) {
   return *reinterpret_cast<SimulatedBody*>(twin.GetUserData().pointer);
 }
 
-bool SimulatedBody::Read(b2World& world, ParentSpace& space, float seconds) {
+bool SimulatedBody::Read(b2World& world, ParentSpace& space) {
   Body& body = *body_;
   space.MoveTo(body.node().parent());
   const Placement now = Locate(space);
@@ -59,10 +57,13 @@ bool SimulatedBody::Read(b2World& world, ParentSpace& space, float seconds) {
   if (reshaped) ApplyShapes();
   if (reshaped || changed) ApplySettings();
 
-  wasAwake_ = twin_->IsAwake();
-  if (wasAwake_) twin_->SetBullet(body.velocity_.Length() * seconds > kFastShare * thinnest_);
   const bool solid = wasSolid || twin_->GetFixtureList();
   return solid && (moved || reshaped || (changed && !body.CanMove()));
+}
+
+void SimulatedBody::Prepare(float seconds) {
+  wasAwake_ = twin_->IsAwake();
+  twin_->SetBullet(wasAwake_ && NeedsSweep(*twin_, seconds));
 }
 
 void SimulatedBody::Write(ParentSpace& space) {
@@ -141,12 +142,10 @@ void SimulatedBody::ApplyPlacement() {
 
 void SimulatedBody::ApplyShapes() {
   while (b2Fixture* fixture = twin_->GetFixtureList()) twin_->DestroyFixture(fixture);
-  thinnest_ = b2_maxFloat;
   for (const Collider* collider : body_->colliders_) {
     const Collider::Shape shape = collider->WorldShape();
     const float halfWidth = std::min(shape.halfSize.x, shape.halfSize.y);
     if (halfWidth < kMinHalfSize) continue;
-    thinnest_ = std::min(thinnest_, halfWidth);
 
     b2CircleShape circle;
     circle.m_p = ToBox2d(shape.center);

@@ -36,7 +36,9 @@ class SimulatedBody {
   bool IsAwake() const { return twin_->IsAwake(); }
 
   // Answers whether a shape has come, gone or been moved, which may take a sleeper's support away.
-  bool Read(b2World& world, ParentSpace& space, float seconds);
+  bool Read(b2World& world, ParentSpace& space);
+  // Just before and after the step.
+  void Prepare(float seconds);
   void Write(ParentSpace& space);
   void Leave(b2World& world);
 
@@ -77,7 +79,6 @@ class SimulatedBody {
   std::vector<Contact::Listener> listeners_;
   Placement placement_;
   PhysicsMaterial material_;
-  float thinnest_ = 0;  // Half the least width of any shape.
   bool wasAwake_ = false;
 };
 
