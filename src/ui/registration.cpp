@@ -1,5 +1,7 @@
 #include "ui/registration.hpp"
 
+#include "ui/audio/audio_manager.hpp"
+#include "ui/audio/vibration_controller.hpp"
 #include "ui/loading/loading_animation.hpp"
 #include "ui/loading/loading_pop_up.hpp"
 #include "ui/loading/pop_ad_loading_view.hpp"
@@ -26,6 +28,7 @@ void RegisterUi() {
   RegisterComponents<DrawRect, UnderLineText, TextExpand>();
   RegisterComponents<MainUIManager, UIMgr, ModuleMgr>();
   RegisterComponents<ToastMgr, NotifyMgr, W::CptToast>();
+  RegisterComponents<AudioManager, VibrationController>();
   RegisterComponents<LoadingAnimation, PopUpUI::PopADLoadingView>();
   RegisterComponents<PrivacyPolicyButton, FeedbackButton, FollowUsButton>();
   PopManager::Register<PopUpUI::LoadingPopUp>(PopType::LoadingPopUp);

@@ -18,7 +18,8 @@ Samples Load(const std::string& name) {
   const std::string wav = Resources::Read(name).value();
   Samples samples;
   for (std::size_t i = kHeaderBytes; i + 1 < wav.size(); i += 2) {
-    const int value = static_cast<signed char>(wav[i + 1]) * 256 + static_cast<unsigned char>(wav[i]);
+    const int value =
+        static_cast<signed char>(wav[i + 1]) * 256 + static_cast<unsigned char>(wav[i]);
     samples.push_back(value / 32768.0);
   }
   return samples;

@@ -49,7 +49,8 @@ class EngineTest : public testing::Test {
   std::vector<std::string> log;
   std::vector<std::string> errors;   // The log's error lines.
   std::vector<std::string> notices;  // What the player was told.
-  Platform platform{.device = &device, .audio = &audio, .host = &host, .dataFolder = folder.path() / "data"};
+  Platform platform{
+      .device = &device, .audio = &audio, .host = &host, .dataFolder = folder.path() / "data"};
   std::optional<App> app;
   Screenshot screenshot;
 

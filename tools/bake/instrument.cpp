@@ -13,15 +13,42 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kHighestHertz = 9000;
 
 const Instrument kInstruments[] = {
-    {.name = "marimba", .partials = {{1, 1, 0.38}, {2, 0.05, 0.2}, {4, 0.16, 0.06}, {9.2, 0.03, 0.015}}, .releaseSeconds = 0.3},
-    {.name = "bell", .partials = {{1, 1, 0.45}, {2, 0.28, 0.25}, {3, 0.1, 0.12}, {5.4, 0.04, 0.05}}, .releaseSeconds = 0.35},
-    {.name = "keys", .partials = {{1, 1, 0.7}, {2, 0.25, 0.35}, {3, 0.06, 0.15}}, .attackSeconds = 0.012, .releaseSeconds = 0.16},
+    {.name = "marimba",
+     .partials = {{1, 1, 0.38}, {2, 0.05, 0.2}, {4, 0.16, 0.06}, {9.2, 0.03, 0.015}},
+     .releaseSeconds = 0.3},
+    {.name = "bell",
+     .partials = {{1, 1, 0.45}, {2, 0.28, 0.25}, {3, 0.1, 0.12}, {5.4, 0.04, 0.05}},
+     .releaseSeconds = 0.35},
+    {.name = "keys",
+     .partials = {{1, 1, 0.7}, {2, 0.25, 0.35}, {3, 0.06, 0.15}},
+     .attackSeconds = 0.012,
+     .releaseSeconds = 0.16},
     // Rich enough in overtones for a phone's speaker to suggest the low note.
-    {.name = "bass", .partials = {{1, 1, 0.6}, {2, 0.5, 0.35}, {3, 0.2, 0.2}, {4, 0.07, 0.1}}, .attackSeconds = 0.01},
-    {.name = "horn", .partials = {{1, 1, 1.2}, {2, 0.45, 0.8}, {3, 0.22, 0.5}, {4, 0.1, 0.3}}, .attackSeconds = 0.018, .releaseSeconds = 0.14, .slideSemitones = -0.4},
-    {.name = "pluck", .partials = {{1, 1, 0.07}, {2, 0.4, 0.04}, {3, 0.18, 0.025}, {4, 0.08, 0.015}}, .attackSeconds = 0.003, .slideSemitones = 3, .slideSeconds = 0.012},
-    {.name = "bubble", .partials = {{1, 1, 0.045}, {2, 0.12, 0.02}}, .attackSeconds = 0.003, .slideSemitones = -14, .slideSeconds = 0.016, .noiseGain = 0.1, .noiseSeconds = 0.008},
-    {.name = "shaker", .attackSeconds = 0.012, .releaseSeconds = 0.02, .noiseGain = 1, .noiseSeconds = 0.025},
+    {.name = "bass",
+     .partials = {{1, 1, 0.6}, {2, 0.5, 0.35}, {3, 0.2, 0.2}, {4, 0.07, 0.1}},
+     .attackSeconds = 0.01},
+    {.name = "horn",
+     .partials = {{1, 1, 1.2}, {2, 0.45, 0.8}, {3, 0.22, 0.5}, {4, 0.1, 0.3}},
+     .attackSeconds = 0.018,
+     .releaseSeconds = 0.14,
+     .slideSemitones = -0.4},
+    {.name = "pluck",
+     .partials = {{1, 1, 0.07}, {2, 0.4, 0.04}, {3, 0.18, 0.025}, {4, 0.08, 0.015}},
+     .attackSeconds = 0.003,
+     .slideSemitones = 3,
+     .slideSeconds = 0.012},
+    {.name = "bubble",
+     .partials = {{1, 1, 0.045}, {2, 0.12, 0.02}},
+     .attackSeconds = 0.003,
+     .slideSemitones = -14,
+     .slideSeconds = 0.016,
+     .noiseGain = 0.1,
+     .noiseSeconds = 0.008},
+    {.name = "shaker",
+     .attackSeconds = 0.012,
+     .releaseSeconds = 0.02,
+     .noiseGain = 1,
+     .noiseSeconds = 0.025},
 };
 
 // From 0 to 1 without a corner at either end.
@@ -32,7 +59,8 @@ double SecondsAt(std::size_t sample) { return static_cast<double>(sample) / kSam
 // What a sample leaves of something that falls to 1/e in `seconds`.
 double DecayPerSample(double seconds) { return std::exp(-1 / (seconds * kSampleRate)); }
 
-void AddPartial(Samples& samples, const Instrument& instrument, const Instrument::Partial& partial, double hertz) {
+void AddPartial(Samples& samples, const Instrument& instrument, const Instrument::Partial& partial,
+                double hertz) {
   if (hertz * partial.ratio > kHighestHertz) return;
   const double decay = DecayPerSample(partial.decaySeconds);
   const double slideDecay = DecayPerSample(instrument.slideSeconds);
@@ -73,7 +101,8 @@ Samples Instrument::Play(double hertz, double seconds, RandomSource& random) con
   for (const Partial& partial : partials) AddPartial(samples, *this, partial, hertz);
   if (noiseGain > 0) AddNoise(samples, *this, random);
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] *= Swell(SecondsAt(i) / attackSeconds) * Swell(SecondsAt(samples.size() - 1 - i) / releaseSeconds);
+    samples[i] *= Swell(SecondsAt(i) / attackSeconds) *
+                  Swell(SecondsAt(samples.size() - 1 - i) / releaseSeconds);
   }
   return samples;
 }

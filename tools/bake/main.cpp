@@ -17,7 +17,8 @@ int Fail(const std::string& line) {
 
 int Bake(const char* scoreFile, const char* wavFile) {
   std::ostringstream text;
-  if (!(text << std::ifstream(scoreFile).rdbuf())) return Fail(fmt::format("cannot read {}", scoreFile));
+  if (!(text << std::ifstream(scoreFile).rdbuf()))
+    return Fail(fmt::format("cannot read {}", scoreFile));
   try {
     const std::string wav = EncodeWav(Synthesise(Score::Parse(text.str())));
     std::ofstream file(wavFile, std::ios::binary);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kInaudible = 1e-4;
 
-std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t SampleCount(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 void Mix(Samples& into, const Samples& sound, std::size_t start, double gain) {
   into.resize(std::max(into.size(), start + sound.size()));
@@ -84,7 +86,8 @@ std::string EncodeWav(const Samples& samples) {
 
   std::string data;
   for (const double sample : samples) {
-    AppendLittleEndian(data, static_cast<std::uint16_t>(std::lround(sample * INT16_MAX)), kSampleBytes);
+    AppendLittleEndian(data, static_cast<std::uint16_t>(std::lround(sample * INT16_MAX)),
+                       kSampleBytes);
   }
 
   const auto chunk = [](std::string name, const std::string& content) {

@@ -7,7 +7,8 @@
 
 namespace kalvora::bake {
 
-// At the score's peak. What rings on past the end of a loop is heard at its start, so it has no seam.
+// At the score's peak. What rings on past the end of a loop is heard at its start, so it has no
+// seam.
 Samples Synthesise(const Score& score);
 
 // The bytes of a 16-bit mono WAV file.

@@ -21,14 +21,16 @@ class QuietAlsa {
  public:
   QuietAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    void* setHandler = library_ ? SDL_LoadFunction(library_.get(), "snd_lib_error_set_handler") : nullptr;
+    void* setHandler =
+        library_ ? SDL_LoadFunction(library_.get(), "snd_lib_error_set_handler") : nullptr;
     if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(&Ignore);
   }
 
  private:
   static void Ignore(const char*, int, const char*, int, const char*, ...) {}
 
-  std::unique_ptr<void, decltype(&SDL_UnloadObject)> library_{SDL_LoadObject("libasound.so.2"), &SDL_UnloadObject};
+  std::unique_ptr<void, decltype(&SDL_UnloadObject)> library_{SDL_LoadObject("libasound.so.2"),
+                                                              &SDL_UnloadObject};
 };
 
 }  // namespace
@@ -38,7 +40,8 @@ class SdlAudioDevice::Mixer {
   Mixer() {
     started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The clips' own format, so that nothing is resampled across the seam of a loop.
-    open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0;
+    open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples,
+                                            nullptr, 0) == 0;
     if (open_) Mix_AllocateChannels(kOneShotChannels);
   }
 
@@ -100,7 +103,8 @@ void SdlAudioDevice::SetPaused(bool paused) {
 void SdlAudioDevice::Send(Command command) {
   const std::scoped_lock lock(mutex_);
   commands_.push_back(std::move(command));
-  if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+  if (!thread_.joinable())
+    thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
   arrived_.notify_one();
 }
 

@@ -22,7 +22,9 @@ AudioManager& AudioManager::Instance() { return ResourceSingleton<AudioManager>(
 
 bool AudioManager::AudioListeneropen() { return Prefs::GetInt(AudioListeneropenStr, 1) == 1; }
 
-void AudioManager::SetAudioListeneropen(bool open) { Prefs::SetInt(AudioListeneropenStr, open ? 1 : 0); }
+void AudioManager::SetAudioListeneropen(bool open) {
+  Prefs::SetInt(AudioListeneropenStr, open ? 1 : 0);
+}
 
 void AudioManager::Init() {
   // Before the music, of which a player who wants silence must not hear the first moment.

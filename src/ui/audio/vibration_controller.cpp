@@ -19,7 +19,9 @@ VibrationController& VibrationController::Instance() {
   return ResourceSingleton<VibrationController>("VibrationManager");
 }
 
-bool VibrationController::VibrationsEnabled() { return Prefs::GetInt(VibrationsEnabledStr, 1) == 1; }
+bool VibrationController::VibrationsEnabled() {
+  return Prefs::GetInt(VibrationsEnabledStr, 1) == 1;
+}
 
 void VibrationController::SetVibrationsEnabled(bool enabled) {
   Prefs::SetInt(VibrationsEnabledStr, enabled ? 1 : 0);

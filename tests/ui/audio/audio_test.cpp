@@ -1,9 +1,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/storage/prefs.hpp"
-#include "engine/templates/template.hpp"
 #include "support/engine_test.hpp"
 #include "ui/audio/audio_manager.hpp"
 #include "ui/audio/vibration_controller.hpp"
+#include "ui/registration.hpp"
 
 namespace kalvora {
 namespace {
@@ -12,11 +12,11 @@ using testing::ElementsAre;
 
 class SoundAndHapticsTest : public EngineTest {
  protected:
-  SoundAndHapticsTest() { RegisterComponents<AudioManager, VibrationController>(); }
+  SoundAndHapticsTest() { RegisterUi(); }
 
   void Relaunch() {
     Restart();
-    RegisterComponents<AudioManager, VibrationController>();
+    RegisterUi();
   }
 
   int PulsesOf(const std::function<void()>& action) {
@@ -62,7 +62,8 @@ TEST_F(SoundAndHapticsTest, TheSoundSwitchSilencesEverythingAndIsRemembered) {
 
 TEST_F(SoundAndHapticsTest, ComboNotesRiseToTheLastAndStayThere) {
   for (const int times : {1, 2, 3, 9, 500}) AudioManager::Instance().PlayComboSound(times);
-  EXPECT_THAT(audio.oneShots, ElementsAre("Audios/combo2", "Audios/combo3", "Audios/combo9", "Audios/combo9"));
+  EXPECT_THAT(audio.oneShots,
+              ElementsAre("Audios/combo2", "Audios/combo3", "Audios/combo9", "Audios/combo9"));
 }
 
 TEST_F(SoundAndHapticsTest, VibrationNeedsItsSwitchAndADeviceThatCan) {
@@ -84,9 +85,10 @@ TEST_F(SoundAndHapticsTest, VibrationNeedsItsSwitchAndADeviceThatCan) {
 TEST_F(SoundAndHapticsTest, ANewPatternCutsTheLastOneShort) {
   EXPECT_EQ(PulsesOf([] { Haptics::Play(HapticPattern::Failure); }), 3);
   EXPECT_EQ(PulsesOf([] {
-    Haptics::Play(HapticPattern::Failure);
-    Haptics::Play(HapticPattern::None);
-  }), 1);
+              Haptics::Play(HapticPattern::Failure);
+              Haptics::Play(HapticPattern::None);
+            }),
+            1);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ class Lookout final : b2QueryCallback {
  private:
   bool ReportFixture(b2Fixture* other) override {
     const b2Body* body = other->GetBody();
-    danger_ = body != fixture_.GetBody() && body->GetType() == b2_dynamicBody && Plunges(fixture_, *other, seconds_);
+    danger_ = body != fixture_.GetBody() && body->GetType() == b2_dynamicBody &&
+              Plunges(fixture_, *other, seconds_);
     return !danger_;
   }
 
