@@ -1,9 +1,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/templates/template.hpp"
 #include "support/engine_test.hpp"
 #include "ui/audio/audio_manager.hpp"
 #include "ui/audio/vibration_controller.hpp"
-#include "ui/registration.hpp"
 
 namespace kalvora {
 namespace {
@@ -12,11 +12,11 @@ using testing::ElementsAre;
 
 class SoundAndHapticsTest : public EngineTest {
  protected:
-  SoundAndHapticsTest() { RegisterUi(); }
+  SoundAndHapticsTest() { RegisterComponents<AudioManager, VibrationController>(); }
 
   void Relaunch() {
     Restart();
-    RegisterUi();
+    RegisterComponents<AudioManager, VibrationController>();
   }
 
   int PulsesOf(const std::function<void()>& action) {
