@@ -20,12 +20,14 @@
 #include "ui/toasts/cpt_toast.hpp"
 #include "ui/toasts/notify_mgr.hpp"
 #include "ui/toasts/toast_mgr.hpp"
+#include "ui/widgets/registration.hpp"
 
 namespace kalvora {
 
 void RegisterUi() {
   RegisterComponents<HyperlinkText_Support, HyperlinkText_Yellow>();
   RegisterComponents<DrawRect, UnderLineText, TextExpand>();
+  RegisterWidgets();
   RegisterComponents<MainUIManager, UIMgr, ModuleMgr>();
   RegisterComponents<ToastMgr, NotifyMgr, W::CptToast>();
   RegisterComponents<AudioManager, VibrationController>();

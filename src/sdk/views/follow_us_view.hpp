@@ -5,6 +5,8 @@
 
 namespace kalvora {
 
+class Button;
+
 class FollowUsView final : public Component {
  public:
   static void Show();
@@ -14,6 +16,10 @@ class FollowUsView final : public Component {
 
  private:
   void Bind(Binder& binder) override;
+  void OnCreate() override;
+
+  Ref<Button> visitButton;
+  Ref<Button> okButton;
 };
 
 }  // namespace kalvora

@@ -15,6 +15,8 @@ class NativeAd final : public Component {
  public:
   // The newest placeholder. Null, with a line in the log, if there is none.
   static NativeAd* Instance();
+  // Whether there is a placeholder, and its ad is meant to show.
+  static bool IsOnScreen();
 
   void ShowNativeAd();
   // Also has the next ad loaded.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "sdk/ads/ad_mgr.hpp"
+#include "sdk/views/native_ad.hpp"
+
 namespace kalvora {
 namespace {
 
@@ -101,8 +104,10 @@ void PopManager::UpdatePop(bool pop, const std::string& name) {
 
 void PopManager::Opened(const std::string& name) {
   if (Has(popName_, name)) return;
-  // UNCONNECTED: if the native ad is showing && !popName_.empty() && !Has(nativePopName, name):
-  // AdMgr::HideNativeAd
+  // The host draws the native ad above everything, so it would cover this popup.
+  if (NativeAd::IsOnScreen() && !popName_.empty() && !Has(nativePopName, name)) {
+    if (AdMgr* ads = AdMgr::Ins()) ads->HideNativeAd();
+  }
   popName_.push_back(name);
   Log::Info("弹窗:popName Add：{} count:{}", name, popName_.size());
   startPopValue = true;
