@@ -1,5 +1,8 @@
 #include "app/game.hpp"
 
+#include "sdk/registration.hpp"
+#include "sdk/startup/vantor_initialize_settings.hpp"
+
 namespace kalvora {
 namespace {
 
@@ -9,11 +12,12 @@ constexpr char kScene[] = "Game";
 
 void RegisterGame() {
   // One line for each folder, lowest first.
+  RegisterSdk();
 }
 
 void LaunchGame(App& app) {
   RegisterGame();
-  app.Launch(kScene);
+  app.Launch(kScene, VantorInitializeSettings::Initialize);
 }
 
 }  // namespace kalvora
