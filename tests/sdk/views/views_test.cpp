@@ -13,6 +13,7 @@
 #include "sdk/views/popup_view.hpp"
 #include "sdk/views/review_view.hpp"
 #include "support/engine_test.hpp"
+#include "ui/popups/pop_manager.hpp"
 
 namespace kalvora {
 namespace {
@@ -175,6 +176,19 @@ TEST_F(NativeAdTest, AnAdThatLoadsLateShowsOnlyWhileItIsWanted) {
   EXPECT_THAT(Calls("hideNative"), SizeIs(1));
   Load();
   EXPECT_THAT(Calls("showNative"), IsEmpty());
+}
+
+TEST_F(NativeAdTest, OnlyAPopupWithoutAnAdOfItsOwnHidesItByStackingOnAnother) {
+  Build("<node><AdMgr/></node>");
+  PopManager& popups = PopManager::Ins();
+  popups.DataWake();
+  Place("1000 300", false).ShowNativeAd();
+
+  popups.UpdatePop(true, "ExitSure");
+  popups.UpdatePop(true, "SettingPopUPView");
+  EXPECT_TRUE(NativeAd::IsOnScreen());
+  popups.UpdatePop(true, "PopLoadingView");
+  EXPECT_FALSE(NativeAd::IsOnScreen());
 }
 
 }  // namespace
