@@ -74,6 +74,23 @@ TEST_F(ReceiverTest, ReportsARewardOnlyForAJsonObject) {
   EXPECT_THAT(AllCalls(), ElementsAre(StartsWith("recordEvent(App_Ads_Reward")));
 }
 
+TEST_F(ReceiverTest, TakesAVideosPriceFromANumberOrATextAndFromNothingElse) {
+  const auto open = [&](const char* payload) {
+    log.clear();
+    Receive("setRewardListener_onRewardedVideoAdOpened", payload);
+  };
+  open(R"({"price_int": 12.5, "currency": "BRL"})");
+  EXPECT_TRUE(Logged("ad_value: 12.5"));
+  open(R"({"price_int": "3"})");
+  EXPECT_TRUE(Logged("ad_value: 3"));
+
+  for (const char* payload : {"", "{", "[]", "{}", R"({"price_int": null})",
+                              R"({"price_int": "free"})", R"({"price_int": "inf"})"}) {
+    open(payload);
+    EXPECT_FALSE(Logged("ad_value")) << payload;
+  }
+}
+
 using BridgeWrapperTest = BridgeTestBase;
 
 // Java chooses a method by the exact types of its arguments.

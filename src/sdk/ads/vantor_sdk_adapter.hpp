@@ -42,7 +42,7 @@ class VantorSDKAdapter final : public Object, public IVantorAdInterface {
                       std::string_view extra) const;
   void ReceiveAttributionData(std::string_view json) const;
 
-  // What the SDK reports. Init ties its messages to these.
+  // What an SDK can report. Init ties the receiver's events to those that ours sends.
   void initSuccess() const;
   void initFail() const;
 
