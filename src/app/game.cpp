@@ -1,7 +1,11 @@
 #include "app/game.hpp"
 
+#include "app/registration.hpp"
+#include "board/registration.hpp"
+#include "rewards/registration.hpp"
 #include "sdk/registration.hpp"
 #include "sdk/startup/vantor_initialize_settings.hpp"
+#include "ui/registration.hpp"
 
 namespace kalvora {
 namespace {
@@ -13,6 +17,10 @@ constexpr char kScene[] = "Game";
 void RegisterGame() {
   // One line for each folder, lowest first.
   RegisterSdk();
+  RegisterUi();
+  RegisterBoard();
+  RegisterRewards();
+  RegisterApp();
 }
 
 void LaunchGame(App& app) {

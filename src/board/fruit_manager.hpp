@@ -24,7 +24,6 @@ class MainUIManager;
 class Node;
 class ScoreManager;
 class SpecialFruitManager;
-struct Template;
 
 class FruitManager final : public Object {
  public:
@@ -60,7 +59,7 @@ class FruitManager final : public Object {
   // spawning.cpp
 
   // Makes a released fruit at a world position, without counting it as one that the player got.
-  Fruit* PlaceFruit(FruitSeriesType kind, Vec2 position);
+  Fruit& PlaceFruit(FruitSeriesType kind, Vec2 position);
   void DestroyFruit(Fruit& fruit);
   // For developers: these replace the held fruit.
   void ReCreateFruit(FruitSeriesType kind);
@@ -111,7 +110,115 @@ class FruitManager final : public Object {
   static bool m_firstPresetFruitGuide();
 
  private:
+  // lifecycle.cpp
+  void MeasureScene(Node& world);
+  void Subscribe();
+  void PopOnValueChanged();
+  void WithdrawalMainPopOnValueChanged(bool open);
+
+  Ref<Component> m_Host;
+  Ref<EffectManager> m_EffectManager;
+  Ref<AudioManager> m_AudioManager;
+  Ref<ScoreManager> m_ScoreManager;
+  Ref<MainUIManager> m_MainUIManager;
+  Ref<SpecialFruitManager> m_SpecialFruitManager;
+  Ref<Node> m_SpawnFruitPosTrans;  // The parent of every fruit.
+  Ref<Camera> m_MainCamera;
+  Rect m_Area;  // From the screen's sides and top to the floor.
   bool stop = false;
+
+  // spawning.cpp
+  void LoadFruitTemplates();
+  void StartSpawn();
+  Routine SpawnRandomFruit();
+  Fruit& CreateFruit(bool isLoadDisk, FruitSeriesType kind, Vec2 position);
+  Fruit& SpawnFruit(FruitSeriesType kind, FruitSpecialType special, Vec2 position,
+                    bool isCompound = false);
+  void Release(Fruit& fruit) const;
+  void ApplyTierScale(Fruit& fruit) const;
+  void ScaleOnChanged();
+  Vec2 SpawnPoint() const;
+
+  std::array<float, kFruitKindCount> fruitScaleStart{};
+  RoutineHandle spawnRandomFruitRoutine;  // Empty while a popup holds a pending spawn back.
+  int spawnTime = 0;                      // Fruits made by this board, which numbers them.
+  bool m_IsCanSpawn = false;              // No spawn is pending.
+  bool m_IsFalled = false;                // The held fruit has been dropped.
+
+  // aiming.cpp
+  void UpdateCurFuritPos();
+  Vec2 ClampFruitPos(Vec2 position) const;
+  void OnPointerReleased();
+  void Drop();
+
+  bool checkFall = false;  // This touch may drop the held fruit.
+
+  // picking.cpp
+  static FruitSeriesType DrawFruitType();
+
+  // merging.cpp
+  void OnCompoundAction(std::shared_ptr<FruitGroup> group);
+  Routine OnCompound();
+  void CompoundHandle(const FruitGroup& group);
+  int CountLiveMembers(const FruitGroup& group);
+  void CompoundPair(Fruit& first, Fruit& second, int liveMembers);
+  void CompoundEffect(Vec2 position, FruitSeriesType kind);
+  void CompoundAudio(FruitSeriesType newKind);
+  static void CompoundVibration();
+  void CompoundScore(FruitSeriesType oldKind);
+
+  std::deque<std::shared_ptr<FruitGroup>> fruitsListQueue;
+  RoutineHandle compoundRoutine;
+  double lastCompoundTime = 0;  // In real seconds.
+
+  // combo.cpp
+  void CompoundCombo(Fruit& fruit, Vec2 position);
+  Routine FlowerWord(Ref<Fruit> fruit, int times);
+
+  RoutineHandle comboRoutine;
+  int combo = 0;  // Merges in the open window; 0 while it is closed.
+
+  // durian.cpp
+  void BigFly(Fruit& fruit);
+  void CollectDurian(Fruit& durian, bool endedGuide);
+  Routine PostDurian(bool endedGuide);
+
+  int durianCount = 0;  // Collected, and not yet posted.
+
+  // saving.cpp
+  void OnSaveFruitList();
+  bool IsSaved(const Fruit& fruit) const;
+  void LoadDiskFruits();
+
+  bool m_IsSaving = false;  // From the end of the restoring until a restart.
+
+  // reward_trigger.cpp
+  static int& compoundTimes();
+  bool Reward();
+  Routine CompoundXRewardDelayTime();
+
+  bool inDelayTime = false;
+
+  // interstitials.cpp
+  void Inter(int liveMembers, FruitSeriesType newKind);
+  void ClickNoThanksTimeOnValueChanged(int declined);
+  void ShowInterstitial(const std::string& place);
+
+  // guide.cpp
+  static void SetFirstPresetFruitGuide(bool running);
+  static bool IsNewPlayer();
+  void LoadFinshOnChanged(int loadFinish);
+  bool FirstGuide();
+  void CreateBlocksLayout();
+  void PlaceLayout(const char* templatePath);
+  void ContinueGuide(Fruit& merged, bool parentWasFrozen);
+  Routine AvoidFirstGuideBug();
+  void FixFirstGuideFinishBug();
+  void StartHidingTutorial();
+  Routine HideTutorial();
+
+  RoutineHandle avoidFirstGuideBug_routine;
+  RoutineHandle hideTutorialRoutine;
 };
 
 }  // namespace kalvora

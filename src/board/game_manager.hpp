@@ -34,7 +34,6 @@ class GameManager final : public Object {
   void TearDown();
 
   bool GameOver() const { return m_IsGameOVer; }
-  bool GameOverWarning() const { return m_IsGameOverWarning; }
   bool IsWarningLineShown() const;
 
   // Ends the round for good; the game-over popup's callback.
@@ -70,7 +69,6 @@ class GameManager final : public Object {
   Ref<Node> m_Warningline;
   Vec2 oriWarningLinePos;
 
-  bool m_IsGameOverWarning = false;
   bool m_IsGameOVer = false;
   // How long each of the judge's two tests has held without a break, in seconds.
   double m_OverTimer = 0;

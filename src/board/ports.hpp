@@ -9,10 +9,12 @@ namespace kalvora {
 
 // The first-play guide and the reward that follows it.
 void MarkGuideRunning(bool running);
+bool IsNewcomerGiftInUse();
 bool IsNewcomerGiftReceived();
+// Opens the newcomer gift or, while that is not in use, a merge reward.
 void OfferNewcomerGift();
-// Whether the first reward is still to be offered and will be an ordinary merge reward.
-bool IsFirstMergeRewardDue();
+// Whether the player's very first reward is still to be offered.
+bool IsFirstRewardDue();
 
 // Fruit unlocks.
 void NoteMergeForUnlocks(FruitSeriesType newKind);
@@ -26,6 +28,8 @@ int ServerDurianCount();
 // When the timed merge box last offered its video, in Unix seconds.
 double LastTimedBoxOfferTime();
 
+// While ads are blocked, nothing that leads to a video is offered.
+bool AdsBlocked();
 void ShowDeviceToast(std::string_view message);
 
 // The prize exchange, which counts the fruits that are made while it is open.

@@ -1,3 +1,5 @@
+#include "board/fruit_manager.hpp"
+#include "board/game_manager.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "ui/ports.hpp"
@@ -30,8 +32,6 @@ void OpenExchangeRules() {
   // UNCONNECTED: PopUpUI::ExChangeRule::Show, past the popup manager
 }
 
-void ClearSavedBoard() {
-  // UNCONNECTED: GameManager::Instance().m_FruitManager->ClearDiskFruits()
-}
+void ClearSavedBoard() { GameManager::Instance().m_FruitManager->ClearDiskFruits(); }
 
 }  // namespace kalvora

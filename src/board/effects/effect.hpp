@@ -1,0 +1,54 @@
+// A short-lived sight on the board. It comes from the EffectManager's pool and says when its time
+// is up; all that it looks like is its template's doing.
+//
+// Attributes: juice, the particle systems that take the colour of the fruit's juice; juiceColors,
+// those colours by kind.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/fruit_series_type.hpp"
+#include "engine/base/callback.hpp"
+#include "engine/base/color.hpp"
+#include "engine/base/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace kalvora {
+
+class ParticleSystem;
+class SpriteRenderer;
+class WorldText;
+
+// The names are the endings of the templates' names.
+enum class EffectType { OldCompound, Score, Compound, Circle, Combo, Foot };
+constexpr auto EnumNames(EffectType) {
+  return std::array{"OldCompound", "Score", "Compound", "Circle", "Combo", "Foot"};
+}
+
+struct EffectRequest {
+  EffectType type;
+  Vec2 position;
+  Vec2 to{};      // Where a footprint runs.
+  int value = 0;  // The number to show.
+  FruitSeriesType kind = FruitSeriesType::SUM_COUNT;
+  Color color = kWhite;
+};
+
+class Effect : public Component {
+ public:
+  virtual void Show(const EffectRequest& request, Action endAction);
+
+ protected:
+  void Bind(Binder& binder) override;
+
+ private:
+  void EffectColorAndScale(FruitSeriesType kind);
+  Routine WaitingForRecycling(float seconds, Action endAction);
+  Routine EffectAnimation(Color color, Action endAction);
+
+  std::vector<Ref<ParticleSystem>> juice;
+  std::vector<Color> juiceColors;
+};
+
+}  // namespace kalvora

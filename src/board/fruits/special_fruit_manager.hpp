@@ -1,0 +1,30 @@
+// Decides which new fruits carry a fragment of the prize exchange: the first after eight fruits,
+// later ones after a pause and a random number of fruits, and never many at once. While the
+// exchange is closed, none does.
+#pragma once
+
+#include "board/fruits/fruit.hpp"
+
+namespace kalvora {
+
+class SpecialFruitManager final : public Object {
+ public:
+  // To be asked once for every new fruit.
+  FruitSpecialType GetSpecialType(bool isMergeResult);
+
+  // How many fragment fruits are on the board.
+  int M_senceNum() const { return m_senceNum; }
+  // One of them has been merged: the player may collect its fragment.
+  void DecreaseSenceNum();
+
+ private:
+  bool IsFragmentDue();
+  bool HasRoomAfterEnoughFruits() const;
+  void AddSenceNum();
+
+  int m_interNum = 0;  // New fruits since the last fragment.
+  int m_senceNum = 0;
+  bool m_interTime = false;  // The pause after the last fragment is over.
+};
+
+}  // namespace kalvora

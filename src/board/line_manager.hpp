@@ -1,0 +1,26 @@
+// Puts the crate's two walls just inside the screen's edges, and shows the aim line under the held
+// fruit while the player's finger is down.
+#pragma once
+
+#include "engine/base/object.hpp"
+
+namespace kalvora {
+
+class FruitManager;
+class Node;
+
+class LineManager final {
+ public:
+  void Init(Node& world, FruitManager& fruitManager);
+  void UpdateAimlineHandle();
+
+ private:
+  static void BorderLineSimpleAdaptScreen(Node& world);
+  bool IsAiming() const;
+  void UpdateAimlinePos();
+
+  Ref<FruitManager> m_FruitManager;
+  Ref<Node> m_Aimline;
+};
+
+}  // namespace kalvora
