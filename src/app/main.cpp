@@ -8,8 +8,10 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/sdl/sdl_audio_device.hpp"
 #include "engine/sdl/window.hpp"
+#include "sandbox/sandbox_host.hpp"
 
 namespace kalvora {
 namespace {
@@ -21,11 +23,20 @@ void Tell(std::string_view line) {
   fmt::print(stderr, "{}: {}\n", kProgram, Log::ForTerminal(line, false));
 }
 
+sandbox::Overlay ReadOverlay(const std::filesystem::path& file) {
+  if (file.empty()) return {};
+  const auto json = ReadFile(file);
+  if (!json) throw std::runtime_error("cannot read " + file.string());
+  return {file, *json};
+}
+
 void Play(const Options& options) {
+  sandbox::SandboxHost host(ReadOverlay(options.configFile));
   Window window({.title = "Kalvora", .icon = "art/icons/app_icon", .language = options.language});
   SdlAudioDevice audio;
   App app({.device = &window.device(),
            .audio = &audio,
+           .host = &host,
            .dataFolder = options.dataFolder.empty() ? UserDataFolder(kProgram) : options.dataFolder,
            .seed = std::random_device()(),
            .log = options.verbose ? Log::StandardErrorSink() : nullptr,

@@ -26,6 +26,8 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
     };
     if (option == "--data") {
       options.dataFolder = value();
+    } else if (option == "--config") {
+      options.configFile = value();
     } else if (option == "--lang") {
       options.language = CheckedLanguage(value());
     } else if (option == "--verbose") {
@@ -45,11 +47,12 @@ std::string_view Options::Help() {
   return R"(Usage: kalvora [OPTION]...
 Drop fruits into the crate; two of a kind make the next, up to the durian.
 
-  --data DIR    keep the saved game in DIR instead of the user's data folder
-  --lang CODE   the device's language: en, id, pt, ru, th, vi or ms
-  --verbose     write the log to standard error
-  --help        show this help
-  --version     show the version
+  --data DIR      keep the saved game in DIR instead of the user's data folder
+  --config FILE   lay the JSON in FILE over the sandbox's settings
+  --lang CODE     the device's language: en, id, pt, ru, th, vi or ms
+  --verbose       write the log to standard error
+  --help          show this help
+  --version       show the version
 
 Drag to aim, let go to drop. Escape is Back.
 )";

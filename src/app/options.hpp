@@ -15,6 +15,7 @@ struct Options {
   };
 
   std::filesystem::path dataFolder;  // Empty: the user's own.
+  std::filesystem::path configFile;  // Laid over the sandbox's settings.
   std::string language;              // Empty: the system's.
   bool verbose = false;
   bool help = false;

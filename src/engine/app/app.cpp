@@ -21,7 +21,7 @@ App::App(Platform platform) {
   Log::SetSink(kept.log);
   Random() = RandomSource(kept.seed);
   Resources::Mount(Resources::DefaultFolder());
-  Prefs::Open(kept.dataFolder, kept.notify);
+  Prefs::Open(kept.dataFolder, Application::Notify);
   RegisterEngineComponents();
 }
 

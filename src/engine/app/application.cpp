@@ -40,6 +40,10 @@ void SetTargetFrameRate(int framesPerSecond) {
 
 const std::filesystem::path& DataFolder() { return AppState<Platform>().dataFolder; }
 
+void Notify(const std::string& line) {
+  if (const auto& notify = AppState<Platform>().notify) notify(line);
+}
+
 bool IsNetworkReachable() { return CurrentDevice().IsNetworkReachable(); }
 std::string DeviceModel() { return CurrentDevice().Model(); }
 std::string DeviceLanguage() { return CurrentDevice().Language(); }

@@ -22,6 +22,9 @@ void SetTargetFrameRate(int framesPerSecond);
 
 const std::filesystem::path& DataFolder();
 
+// Tells the player something that matters even while the log is off, such as lost saved state.
+void Notify(const std::string& line);
+
 bool IsNetworkReachable();
 std::string DeviceModel();
 // An ISO 639-1 code such as "pt"; empty if the device's language is not known.

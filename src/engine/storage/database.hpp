@@ -39,6 +39,8 @@ class Database {
 
   // Runs one statement, with `parameters` in place of its question marks.
   std::vector<Row> Run(const std::string& sql, const Row& parameters = {});
+  // The integer that a query gives; 0 if it gives none.
+  std::int64_t Number(const std::string& sql, const Row& parameters = {});
 
   // Commits all that `work` runs, or none of it if anything throws.
   void Transaction(const std::function<void()>& work);

@@ -144,6 +144,12 @@ std::vector<Database::Row> Database::Run(const std::string& sql, const Row& para
   return rows;
 }
 
+std::int64_t Database::Number(const std::string& sql, const Row& parameters) {
+  const std::vector<Row> rows = Run(sql, parameters);
+  const auto* number = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows[0][0]);
+  return number ? *number : 0;
+}
+
 void Database::Transaction(const std::function<void()>& work) {
   Run("BEGIN IMMEDIATE");
   try {

@@ -1,0 +1,40 @@
+// The player's account as the sandbox keeps it, in a database of its own: every movement of coins
+// as an entry, and named counters beside them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/storage/database.hpp"
+
+namespace kalvora::sandbox {
+
+// Every operation throws a DatabaseError if the file cannot be read or written.
+class Ledger {
+ public:
+  Ledger();
+
+  // The sum of all entries.
+  std::int64_t Balance() const;
+  // Negative for a debit.
+  void Enter(const std::string& reason, std::int64_t coins);
+
+  // A counter that was never set is 0.
+  int Get(const std::string& counter) const;
+  void Set(const std::string& counter, int value);
+
+  // For transactions, and for features with tables of their own.
+  Database& database() { return *database_; }
+
+ private:
+  std::unique_ptr<Database> database_;
+};
+
+// The counters that the user info shows.
+inline constexpr char kFlags[] = "flags";
+inline constexpr char kDurians[] = "durians";
+inline constexpr char kLevel[] = "level";
+inline constexpr char kActiveDays[] = "active days";
+
+}  // namespace kalvora::sandbox

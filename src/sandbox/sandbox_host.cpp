@@ -1,0 +1,27 @@
+#include "sandbox/sandbox_host.hpp"
+
+#include "sandbox/account.hpp"
+#include "sandbox/ads/ads.hpp"
+#include "sandbox/phone.hpp"
+#include "sandbox/session.hpp"
+
+namespace kalvora::sandbox {
+
+SandboxHost::SandboxHost(Overlay overlay) : overlay_(std::move(overlay)) {}
+
+SandboxHost::~SandboxHost() = default;
+
+void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
+  session_ = std::make_unique<Session>(Settings::Load(overlay_), std::move(mailbox));
+  ServePhone(*session_);
+  ServeAccount(*session_);
+  ServeAds(*session_);
+}
+
+void SandboxHost::Detach() { session_.reset(); }
+
+HostResult SandboxHost::Answer(const HostCall& call) {
+  return session_ ? session_->Answer(call) : HostResult{};
+}
+
+}  // namespace kalvora::sandbox
