@@ -26,11 +26,12 @@ struct Sign : Component {
 class TemplateTest : public EngineTest {
  protected:
   TemplateTest() {
-    RegisterComponents<Sign>();
     WriteResource("Styles/Test.xml", R"(<styles>
       <style name="light" weight="1" words="light"/>
       <style name="heavy" weight="9"/>
     </styles>)");
+    Restart();  // Styles are read with the first template.
+    RegisterComponents<Sign>();
     WriteResource("Frame.xml", R"xml(<node name="frame" size="10 10">
       <param name="words"/>
       <param name="badge" value="false"/>
