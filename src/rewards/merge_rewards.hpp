@@ -1,0 +1,19 @@
+// What the rewards that follow merges have in common: the developer's switch over all of them, and
+// the clock that runs from the close of the last one's popup.
+#pragma once
+
+#include <cstdint>
+
+namespace kalvora::MergeRewards {
+
+// Says so in the log when they are switched off.
+bool AreAllowed();
+
+// 0 while the device's clock is behind the stored time.
+std::int64_t SecondsSinceLast();
+void RestartClock();
+
+// Puts the data hub's interval, which replies change, back to the operator's.
+void ResetInterval();
+
+}  // namespace kalvora::MergeRewards
