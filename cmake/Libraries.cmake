@@ -8,3 +8,6 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
+
+# Only a host in Java needs it.
+find_package(JNI QUIET COMPONENTS JVM)

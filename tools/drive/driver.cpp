@@ -41,7 +41,7 @@ Driver::Driver(DriverOptions options) : sandbox_(MakeSandbox(options)), host_(sa
   device_.language = options.language;
   app_.emplace(Platform{
       .device = &device_,
-      .host = &host_,
+      .host = options.ownHost ? options.ownHost : &host_,
       .dataFolder = options.dataFolder,
       .seed = options.seed,
       .log = options.log,

@@ -23,6 +23,8 @@ struct DriverOptions {
 
   std::filesystem::path dataFolder;
   HostKind host = HostKind::sandbox;
+  // Takes the place of either, with no recorder in front of it.
+  Host* ownHost = nullptr;
   // JSON that is laid over the sandbox's settings.
   std::string sandboxSettings;
   std::uint64_t seed = 1;

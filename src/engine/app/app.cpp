@@ -35,8 +35,10 @@ App::~App() {
 void App::Launch(std::string scene, const std::function<void()>& beforeFirstScene) {
   Bridge::Connect(AppState<Platform>().host);
   if (beforeFirstScene) beforeFirstScene();
-  SceneGraph::Current().RequestLoad(std::move(scene));
-  SceneGraph::Current().EndFrame();
+  SceneGraph& graph = SceneGraph::Current();
+  graph.RequestLoad(std::move(scene));
+  graph.EndFrame();
+  graph.RunStart();  // A quick host's first messages must find the scene listening.
 }
 
 void App::Frame(double seconds) {

@@ -36,7 +36,7 @@ class App {
   // Quits as a player would: suspends, destroys the scene and saves.
   ~App();
 
-  // Connects the host, runs `beforeFirstScene` and builds the scene.
+  // Connects the host, runs `beforeFirstScene` and builds and starts the scene.
   void Launch(std::string scene, const std::function<void()>& beforeFirstScene = {});
 
   // Everything in a frame but the drawing.
