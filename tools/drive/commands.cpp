@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "drive/board_state.hpp"
+#include "drive/bot.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/time/time.hpp"
@@ -117,6 +118,15 @@ void Place(Driver&, Line& line, Json&) {
   PlaceFruit(kind, line.Point());
 }
 
+void PlayByBot(Driver& driver, Line& line, Json& reply) {
+  const std::string name = line.Word();
+  const auto style = ParseEnum<Bot::Style>(name);
+  if (!style) throw std::runtime_error("no such bot: " + name);
+  const auto seconds = line.Number<double>();
+  const int seed = line.IsAtEnd() ? 1 : line.Number<int>();
+  reply["drops"] = Bot(driver, *style, static_cast<std::uint64_t>(seed)).Play(seconds);
+}
+
 void State(Driver&, Line&, Json& reply) {
   const BoardState board = ReadBoardState();
   reply["time"] = Rounded(Time::Now());
@@ -166,6 +176,7 @@ constexpr Command kCommands[] = {
     {"calls", Calls},
     {"get", Get},
     {"place", Place},
+    {"bot", PlayByBot},
     {"state", State},
     {"ui", Ui},
     {"shot", Shot},

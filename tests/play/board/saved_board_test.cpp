@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <list>
+
+#include "engine/scene/scene.hpp"
+#include "engine/storage/prefs.hpp"
+#include "support/board_test.hpp"
+
+namespace kalvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kKey[] = "AllFruitsStatus";
+
+class SavedBoard : public BoardTest {
+ protected:
+  // Ends the game without a word to it: the next one finds only what is on the disk now.
+  void Kill() {
+    const TemporaryFolder& copy = copies_.emplace_back();
+    std::filesystem::copy(options.dataFolder, copy.path());
+    Quit();
+    options.dataFolder = copy.path();
+  }
+
+  std::vector<FruitState> BuildPile() {
+    StartWithoutRewards();
+    Bot(game(), Bot::Style::random).Play(25);
+    game().Step(8);
+    return ReadBoardState().fruits;
+  }
+
+  void ExpectRestored(const std::vector<FruitState>& pile, float tolerance) {
+    Launch();
+    const std::vector<FruitState> restored = ReadBoardState().fruits;
+    ASSERT_GT(pile.size(), 4);
+    ASSERT_EQ(restored.size(), pile.size());
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+      EXPECT_EQ(restored[i].kind, pile[i].kind);
+      EXPECT_LT(Distance(restored[i].position, pile[i].position), tolerance);
+    }
+  }
+
+  void LaunchWith(std::string_view savedBoard) {
+    game();
+    Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+    Prefs::SetString(kKey, savedBoard);
+    Launch();
+  }
+
+ private:
+  std::list<TemporaryFolder> copies_;
+};
+
+TEST_F(SavedBoard, ComesBackAfterAQuit) {
+  const auto pile = BuildPile();
+  Quit();
+  ExpectRestored(pile, 0.15f);
+}
+
+TEST_F(SavedBoard, ComesBackAfterAKillAlsoRightAfterALaunch) {
+  const auto pile = BuildPile();
+  constexpr float kUnnoticedRoll = 0.5f;
+  Kill();
+  ExpectRestored(pile, kUnnoticedRoll);
+  Kill();
+  ExpectRestored(pile, kUnnoticedRoll);
+}
+
+TEST_F(SavedBoard, HoldsThePileButNeitherTheHeldNorAFallingFruitNorADurian) {
+  StartWithoutRewards();
+  Pin(2, {1.23f, 3.51f});
+  Pin(10, {-0.35f, 3});
+  game().StepFrames(2);
+  DropAt(game(), 2);
+  game().app().Suspend();
+  EXPECT_EQ(Prefs::GetString(kKey), R"x([{"fruitType":2,"id":2,"position":"(1.2, 3.5, 0.0)"}])x");
+}
+
+TEST_F(SavedBoard, HoldsAMergesFruitFromTheFrameOfItsMaking) {
+  StartWithoutRewards();
+  Merge(3);
+  Kill();
+  Launch();
+  EXPECT_THAT(Kinds(), ElementsAre(4));
+}
+
+TEST_F(SavedBoard, RestoredFruitsCountTowardsTheOpening) {
+  LaunchWith(R"x([{"fruitType":5,"id":9,"position":"(1.2, 3.2, 0.0)"}])x");
+  game().Step(1);
+  EXPECT_EQ(ReadBoardState().held->kind, 1);
+}
+
+TEST_F(SavedBoard, StaysEmptyFromARestartOn) {
+  BuildPile();
+  Board().ClearDiskFruits();
+  Scene::Load(Scene::ActiveName());
+  Pin(0, {});
+  Quit();
+  Launch();
+  EXPECT_THAT(Kinds(), IsEmpty());
+}
+
+TEST_F(SavedBoard, AnUnreadableOneStartsAnEmptyBoard) {
+  for (const char* text : {"[{", "{}", "7", "null", "\xff\xfe", "[1,null,[],\"x\"]"}) {
+    LaunchWith(text);
+    EXPECT_THAT(Kinds(), IsEmpty()) << text;
+    Quit();
+  }
+}
+
+TEST_F(SavedBoard, BadRecordsAreSkippedAndTheOthersKept) {
+  LaunchWith(R"x([
+    {"fruitType":1,"id":1,"position":"(-1.0, 3.6, 0.0)"},
+    {"fruitType":10,"position":"(0, 0, 0)"}, {"fruitType":-1,"position":"(0, 0, 0)"},
+    {"fruitType":4294967298,"position":"(0, 0, 0)"}, {"fruitType":"2","position":"(0, 0, 0)"},
+    {"position":"(0, 0, 0)"}, {"fruitType":2}, {"fruitType":2,"position":5},
+    {"fruitType":2,"position":"(0, 0)"}, {"fruitType":2,"position":"(nan, 0, 0)"},
+    {"fruitType":2,"position":"(1e39, 0, 0)"}, {"fruitType":2,"position":"(3.0, 0, 0)"},
+    {"fruitType":2,"position":"(0, 4.0, 0)"}, {"fruitType":2,"position":"(0, -40, 0)"},
+    {"fruitType":9,"position":"1,2.7,0"}])x");
+  EXPECT_THAT(Kinds(), ElementsAre(1, 9));
+}
+
+}  // namespace
+}  // namespace kalvora
