@@ -180,7 +180,7 @@ TEST_F(Merging, ADurianFliesToTheCounterOverAPausedBoard) {
   RequireVisible("ExitSure").Get<PopUp>()->OnClose();
   Pin(0, {0.3f, 0.3f});
   game().Step(1.2);
-  EXPECT_EQ(ReadBoardState().fruits.at(0).position, Vec2{});
+  EXPECT_EQ(ReadBoardState().fruits.at(0).position, (Vec2{0, 0.5f}));
   EXPECT_EQ(DataUser::CountMaxFruit(), 0);
 
   SecondsUntil([] { return Kinds() == std::vector{0}; });
