@@ -21,7 +21,8 @@ int SdlDevice::UtcOffsetSeconds() {
 std::string SdlDevice::Language() {
   if (!language_.empty()) return language_;
   const SdlPtr<SDL_Locale> preferred(SDL_GetPreferredLocales());
-  if (!preferred || !preferred->language) return {};
+  // No preference is the "C" locale of a bare desktop, which speaks English.
+  if (!preferred || !preferred->language) return "en";
   const std::string code = preferred->language;
   return code == "in" ? "id" : code;  // Android still reports Indonesian by its former code.
 }
