@@ -1,0 +1,55 @@
+// The account form of a payment channel, built from the lines that the server sends with it. Its
+// Claim submits the cash-out, hands it to the PIX purse, or says that it is below the channel's
+// minimum. What the player types is personal and is never logged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cashout/server/withdrawal_data.hpp"
+#include "ui/popups/pop_up.hpp"
+
+namespace kalvora {
+
+class Button;
+class InputFieldItem;
+class Text;
+
+namespace PopUpUI {
+
+class WithdrawalPhone final : public PopUpOf<WithdrawalPhone> {
+ public:
+  // Opens nothing if the catalogue no longer has that channel.
+  static WithdrawalPhone* Show(const WithDrawalGoodsData& goodsdata, int factoryIndex);
+
+  void OnClose() override;
+  void OnOK();
+
+ private:
+  void Bind(Binder& binder) override;
+  void OnCreate() override;
+
+  void ShowChannel();
+  void SetInputItem();
+  // Whether every line is filled in.
+  bool Input_Value() const;
+  void End_Value();
+  // The answers as one flat JSON object; empty for a form without lines.
+  std::string ExtraJson() const;
+  void SendWithMinimum(const std::string& extra) const;
+
+  Ref<Text> amountText;
+  Ref<Text> m_paytag1;
+  Ref<Text> m_paytag2;
+  Ref<Node> lineParent;
+  Ref<Button> m_CloseButton;
+  Ref<Button> m_CliamButton;
+  std::vector<Ref<InputFieldItem>> inputList;
+
+  WithDrawalGoodsData m_goodsdata;
+  WithDrawalPhoneData m_factor;  // The channel, as it was when the form was built.
+  int curFactoryIndex = 0;
+};
+
+}  // namespace PopUpUI
+}  // namespace kalvora

@@ -1,0 +1,44 @@
+// The gift cards, which cost durians instead of coins, and the player's durian count.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/callback.hpp"
+#include "ui/popups/pop_up.hpp"
+
+namespace kalvora {
+
+class Button;
+class CoinItemButton;
+class Text;
+
+namespace PopUpUI {
+
+class AmazonWithdrawalPanel final : public PopUpOf<AmazonWithdrawalPanel> {
+ public:
+  static AmazonWithdrawalPanel* Show();
+
+  // The open panel's OnBuyRefresh; calling it does nothing while there is none.
+  static Action m_OnBuyRefresh();
+
+  // Shows the server manager's gift cards, on new cards.
+  void RefreshUI();
+  // The same on the cards that there are.
+  void OnBuyRefresh();
+
+  void OnClose() override;
+  void OnOK();
+
+ private:
+  void Bind(Binder& binder) override;
+  void OnCreate() override;
+
+  Ref<Button> m_CloseButton;
+  Ref<Text> amzonCountText;
+  Ref<Node> cardParent;
+  Ref<Node> emptyNote;
+  std::vector<Ref<CoinItemButton>> m_itemcardButton;
+};
+
+}  // namespace PopUpUI
+}  // namespace kalvora
