@@ -2,6 +2,7 @@
 #include "board/game_manager.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
+#include "rewards/slots/slots_mgr.hpp"
 #include "ui/ports.hpp"
 
 namespace kalvora {
@@ -15,10 +16,7 @@ Event<const std::string&>& OnUserInfoApplied() { return ServerUserInoMgr::OnRefr
 
 bool IsServerInTestMode() { return ServerMgr::IsUseTest; }
 
-bool AreSlotsFast() {
-  // UNCONNECTED: SlotsMgr's isUseFastSlots
-  return false;
-}
+bool AreSlotsFast() { return SlotsMgr::isUseFastSlots; }
 
 void OpenPushedSlotReward() {
   // UNCONNECTED: PopManager::ShowSlotReward(PushSlotType::pushslots)
