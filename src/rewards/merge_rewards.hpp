@@ -13,7 +13,9 @@ bool AreAllowed();
 std::int64_t SecondsSinceLast();
 void RestartClock();
 
-// Puts the data hub's interval, which replies change, back to the operator's.
+// The seconds from one to the next, which the server's replies change.
+int Interval();
+// Puts that back to the operator's.
 void ResetInterval();
 
 }  // namespace kalvora::MergeRewards

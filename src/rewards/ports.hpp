@@ -17,6 +17,9 @@ void RefreshCashOutCards();
 // Fills the reward popup's progress card, which is on that node.
 void ShowCashOutProgress(Node& card, const RewardItem& reward);
 
+// Closes the popup that says what a cash-out still lacks, if it is open.
+void CloseCashOutTip();
+
 // The rebate for the last cash-out. The goods' id is 0 while none is pending.
 int RebateGoodsId();
 int RebateCoins();

@@ -14,6 +14,10 @@ void ShowCashOutProgress(Node&, const RewardItem&) {
   // UNCONNECTED: the node's WithdrawalProgressCard::UpdateWithdrawProgressCard(reward)
 }
 
+void CloseCashOutTip() {
+  // UNCONNECTED: WithdrawTipPopUpView::SetClose
+}
+
 int RebateGoodsId() {
   // UNCONNECTED: ServerWithdrawMgr::withDrawRebatesGoodId
   return 0;

@@ -31,7 +31,7 @@ class ComboGiftMgr final : public SceneSingleton<ComboGiftMgr> {
   void Start() override;
 
   void OnFlowerHide();
-  bool MayAsk() const;
+  void AskServer();
 
   Timer timerWaitServerReback;
 };

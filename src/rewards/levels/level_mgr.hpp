@@ -43,6 +43,8 @@ class LevelMgr final : public SceneSingleton<LevelMgr> {
   void AddListener();
   void ReadTable();
   int RowCount() const { return static_cast<int>(levelTable.datas.size()); }
+  // The saved level, as a row that the table has.
+  int Level() const;
 
   void OnLoadFinsh();
   void OnUserInfoRefresh(const UseInfo* info);

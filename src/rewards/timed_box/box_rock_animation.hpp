@@ -18,8 +18,6 @@ class BoxRockAnimation final : public Component {
  private:
   void Bind(Binder& binder) override;
 
-  void AppendHop(Sequence& sequence, int vibrato);
-
   Ref<Node> jumpPic;
   Tween seq;
   bool isStarted = false;

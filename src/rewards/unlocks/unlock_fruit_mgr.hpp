@@ -39,8 +39,8 @@ class UnlockFruitMgr final : public SceneSingleton<UnlockFruitMgr> {
 
   // Whether the kind is a new unlock, which this then reports.
   bool IsShow(FruitSeriesType type);
-  // Forgets the merges that are waiting for their check.
-  void Clear();
+  // Forgets the merge that is waiting for its check.
+  void Clear() { timerCompound.Cancel(); }
 
   std::vector<const Sprite*> fruitSprites;
   // The reward popup shows an unlock offer. The popup sets and clears it.
@@ -50,11 +50,10 @@ class UnlockFruitMgr final : public SceneSingleton<UnlockFruitMgr> {
  private:
   void Bind(Binder& binder) override;
 
-  void EndCountDown();
+  void EndCountDown(FruitSeriesType lastType);
   void Offer(FruitSeriesType type);
 
   Timer timerCompound;
-  std::vector<FruitSeriesType> compoundedType;
   bool playedPipleAni = false;    // The first durian has been left to the end of its flight.
   std::vector<int> sendedAmount;  // The values that have been reported.
 };
