@@ -103,8 +103,12 @@ void SdlAudioDevice::SetPaused(bool paused) {
 void SdlAudioDevice::Send(Command command) {
   const std::scoped_lock lock(mutex_);
   commands_.push_back(std::move(command));
-  if (!thread_.joinable())
-    thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+  if (!thread_.joinable()) {
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      Serve(stop);
+      SDL_TLSCleanup();  // SDL does this by itself only for threads of its own making.
+    });
+  }
   arrived_.notify_one();
 }
 

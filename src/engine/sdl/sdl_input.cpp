@@ -30,6 +30,8 @@ void ReportInput(const SDL_Event& event, float pixelsPerPoint) {
       return Input::Push(Input::PointerPressed{pixel(event.button.x, event.button.y)});
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
+      // Gives even the quickest click a held frame, in which what follows the pointer catches up.
+      Input::Push(Input::PointerMoved{pixel(event.button.x, event.button.y)});
       return Input::Push(Input::PointerReleased{});
     case SDL_MOUSEMOTION:
       return Input::Push(Input::PointerMoved{pixel(event.motion.x, event.motion.y)});

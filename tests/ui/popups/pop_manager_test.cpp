@@ -28,7 +28,7 @@ class PopManagerTest : public EngineTest {
     Add<WithdrawTipPopUpView>(PopType::WithdrawTipPopUpView);
     Add<WithdrawalReduceCoin>(PopType::WitdthdrawalReduceCoin);
     manager.DataWake();
-    manager.Pop.OnValueChanged.Subscribe(&manager, [this](bool open) { flags.push_back(open); });
+    manager.Pop.OnValueChanged.Subscribe(&listener, [this](bool open) { flags.push_back(open); });
   }
 
   template <class T>
@@ -39,6 +39,7 @@ class PopManagerTest : public EngineTest {
   }
 
   std::vector<bool> flags;
+  Object listener;
   PopManager& manager = PopManager::Ins();
 };
 
