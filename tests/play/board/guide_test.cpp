@@ -57,8 +57,15 @@ TEST_F(Guide, IsSkippedForAPlayerWithCoins) {
   EXPECT_EQ(ReadBoardState().held->kind, 0);
 }
 
-TEST_F(Guide, EndsAtAMergeOffItsColumnAndLetsTheRewardsBackIn) {
+TEST_F(Guide, ThatWasQuitComesBackWithoutItsFruitAndEndsAtAMergeOffItsColumn) {
   StartAsNewPlayer();
+  Quit();
+  StartAsNewPlayer();
+  ASSERT_EQ(ReadBoardState().held->kind, 0);
+  DropAt(game(), 0);
+  game().Step(5);
+  ASSERT_THAT(Popups(), IsEmpty()) << "the blueberry must not balance over the line";
+
   Merge(0, -1.9f);
   EXPECT_FALSE(IsRunning());
   EXPECT_EQ(CountFrozen(), 0);
