@@ -1,5 +1,6 @@
 #include "rewards/registration.hpp"
 
+#include "rewards/offers/registration.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
@@ -15,6 +16,7 @@ void RegisterRewards() {
   namespace Reply = SDKInterfaceCallBackConst;
   RegisterComponents<ServerMgr, ServerToastMgr, ServerUserInoMgr>();
   PopManager::Register<WaitServerReback>(PopType::WaitServerReback);
+  RegisterOffers();
   RegisterSlots();
   VantorAdverManager::Route(Reply::queryUserInfo_Finish, &ServerUserInoMgr::OnReceive);
 }

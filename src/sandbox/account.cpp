@@ -41,6 +41,7 @@ std::string UserInfo(Session& session) {
                     {"next_slots_score", settings.slotStretch},
                     {"cash", settings.CashOf(balance)},
                     {"decimals", settings.decimals},
+                    {"unlock_fruit", ledger.Get(kUnlockFruit)},
                     {"goods", NextGoods(settings)},
                     {"level", ledger.Get(kLevel)}});
 }

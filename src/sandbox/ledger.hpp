@@ -35,6 +35,7 @@ class Ledger {
 inline constexpr char kFlags[] = "flags";
 inline constexpr char kDurians[] = "durians";
 inline constexpr char kLevel[] = "level";
+inline constexpr char kUnlockFruit[] = "unlock fruit";  // Just above the largest value unlocked.
 inline constexpr char kActiveDays[] = "active days";
 
 }  // namespace kalvora::sandbox

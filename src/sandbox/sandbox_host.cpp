@@ -2,6 +2,7 @@
 
 #include "sandbox/account.hpp"
 #include "sandbox/ads/ads.hpp"
+#include "sandbox/coin_rewards.hpp"
 #include "sandbox/phone.hpp"
 #include "sandbox/session.hpp"
 
@@ -16,6 +17,7 @@ void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
   ServePhone(*session_);
   ServeAccount(*session_);
   ServeAds(*session_);
+  ServeCoinRewards(*session_);
 }
 
 void SandboxHost::Detach() { session_.reset(); }

@@ -10,6 +10,7 @@
 #include "engine/base/object.hpp"
 #include "engine/base/random.hpp"
 #include "engine/bridge/host.hpp"
+#include "sandbox/coin_rewards.hpp"
 #include "sandbox/ledger.hpp"
 #include "sandbox/settings.hpp"
 
@@ -43,6 +44,7 @@ class Session : public Object {
   const Settings settings;
   Ledger ledger;
   RandomSource random;
+  RewardRules rewardRules;
 
   // A method that answers at once.
   void OnQuery(std::string method, std::function<HostResult(const Request&)> answer);

@@ -14,6 +14,33 @@ struct Overlay {
   std::string json;
 };
 
+// What the coin rewards pay.
+struct RewardSettings {
+  int newcomerCoins = 0;
+  int leastVideoCoins = 0;
+  int mostVideoCoins = 0;
+  int doublePercent = 0;  // Of the videos, so many lead to the offer of a double.
+  int comboCoins = 0;
+  int durianCoins = 0;
+  int levelCoins = 0;
+  int intervalSeconds = 0;    // From one merge reward to the next.
+  int bonusPercent = 0;       // On top of a video's coins,
+  int bonusAfterSeconds = 0;  // from so long after the day's first reward.
+
+  void Describe(JsonFields& field) {
+    field("newcomerCoins", newcomerCoins);
+    field("leastVideoCoins", leastVideoCoins);
+    field("mostVideoCoins", mostVideoCoins);
+    field("doublePercent", doublePercent);
+    field("comboCoins", comboCoins);
+    field("durianCoins", durianCoins);
+    field("levelCoins", levelCoins);
+    field("intervalSeconds", intervalSeconds);
+    field("bonusPercent", bonusPercent);
+    field("bonusAfterSeconds", bonusAfterSeconds);
+  }
+};
+
 // Something that coins can be cashed out for.
 struct GoodsSettings {
   int id = 0;
@@ -44,6 +71,7 @@ struct Settings {
   float replyDelaySeconds = 0;
   float videoSeconds = 0;
   double adPrice = 0;
+  RewardSettings rewards;
 
   int slotStretch = 0;  // Merges from one slot prize to the next.
   std::vector<GoodsSettings> goods;
@@ -63,6 +91,7 @@ struct Settings {
     field("replyDelaySeconds", replyDelaySeconds);
     field("videoSeconds", videoSeconds);
     field("adPrice", adPrice);
+    field("rewards", rewards);
     field("slotStretch", slotStretch);
     field("goods", goods);
   }

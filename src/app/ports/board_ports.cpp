@@ -1,17 +1,17 @@
 #include "board/ports.hpp"
+#include "core/interface_scene_const.hpp"
+#include "rewards/offers/newer_gift_mgr.hpp"
+#include "rewards/offers/reward_kinds.hpp"
+#include "rewards/offers/reward_mgr.hpp"
+#include "rewards/server/server_coin_reward_mgr.hpp"
 #include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 
 namespace kalvora {
 
-void MarkGuideRunning(bool /*running*/) {
-  // UNCONNECTED: store it in RewardMgr::isInGuide
-}
+void MarkGuideRunning(bool running) { RewardMgr::isInGuide() = running; }
 
-bool IsNewcomerGiftInUse() {
-  // UNCONNECTED: NewerGiftMgr::IsUse
-  return false;
-}
+bool IsNewcomerGiftInUse() { return NewerGiftMgr::IsUse(); }
 
 bool IsNewcomerGiftReceived() {
   const ServerUserInoMgr* user = ServerUserInoMgr::Ins();
@@ -19,14 +19,11 @@ bool IsNewcomerGiftReceived() {
 }
 
 void OfferNewcomerGift() {
-  // UNCONNECTED: ShowVideoPop of a RewardItem_Newer if NewerGiftMgr::IsUse, else
-  // RewardItem_Compound
+  if (NewerGiftMgr::IsUse()) return RewardItem_Newer().ShowVideoPop();
+  RewardItem_Compound().ShowVideoPop();
 }
 
-bool IsFirstRewardDue() {
-  // UNCONNECTED: NewerGiftMgr::prefsFirstVideo
-  return false;
-}
+bool IsFirstRewardDue() { return NewerGiftMgr::prefsFirstVideo(); }
 
 void NoteMergeForUnlocks(FruitSeriesType /*newKind*/) {
   // UNCONNECTED: UnlockFruitMgr::StartCountDownWhileCompound
@@ -41,9 +38,12 @@ void OfferDurianUnlock() {
   // UNCONNECTED: UnlockFruitMgr::UnlockFinalFruit_OnEndBigFly
 }
 
-void PostDurianReward(bool /*endedGuide*/, int /*amount*/) {
-  // UNCONNECTED: ServerCoinRewardMgr::Post(endedGuide ? newer_durian : boom_durian, "", 0, "",
-  // amount, 0, interfaceSceneCoinRewardNewerDurian or interfaceSceneCoinRewardBoomDurian)
+void PostDurianReward(bool endedGuide, int amount) {
+  using namespace InterfaceSceneConst;
+  using enum EnumEventIdCoinReward;
+  ServerCoinRewardMgr::Post(
+      endedGuide ? newer_durian : boom_durian, "", 0, "", amount, 0,
+      endedGuide ? interfaceSceneCoinRewardNewerDurian : interfaceSceneCoinRewardBoomDurian);
 }
 
 int ServerDurianCount() {

@@ -1,3 +1,4 @@
+#include "rewards/offers/reward_mgr.hpp"
 #include "sdk/ports.hpp"
 #include "ui/audio/audio_manager.hpp"
 #include "ui/popups/pop_manager.hpp"
@@ -10,13 +11,9 @@ bool AreMergeRewardsThrottled() {
   return false;
 }
 
-void KeepVideoValue(double) {
-  // UNCONNECTED: store it in RewardMgr::ad_value
-}
+void KeepVideoValue(double value) { RewardMgr::ad_value() = value; }
 
-void KeepVideoCurrency(const std::string&) {
-  // UNCONNECTED: store it in RewardMgr::ad_currency
-}
+void KeepVideoCurrency(const std::string& currency) { RewardMgr::ad_currency() = currency; }
 
 bool IsSoundSwitchedOn() { return AudioManager::AudioListeneropen(); }
 

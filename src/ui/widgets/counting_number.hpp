@@ -26,6 +26,8 @@ class CountingNumber final : public Component {
   void ChangeTo(std::string firstStr, Text* text, float startNum, float targetNum, float duration,
                 int decimals);
 
+  // Leaves the text as it is.
+  void Stop() { count_.reset(); }
   bool isStartChange() const { return count_.has_value(); }
 
   // An optional sign and any number of digits, also none.

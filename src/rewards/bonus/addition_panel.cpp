@@ -1,0 +1,17 @@
+#include "rewards/bonus/addition_panel.hpp"
+
+#include "engine/templates/binder.hpp"
+#include "engine/ui/text.hpp"
+#include "rewards/bonus/addition_mgr.hpp"
+
+namespace kalvora {
+
+void AdditionPanel::SetAddtionText(const RewardItem& reward) {
+  const bool shown = AdditionMgr::IsShowAdditon(reward);
+  node().SetActive(shown);
+  if (shown) AdditionMgr::SetValueStr(reward, *textValue);
+}
+
+void AdditionPanel::Bind(Binder& binder) { binder.Link("textValue", textValue); }
+
+}  // namespace kalvora
