@@ -14,7 +14,7 @@ std::optional<int> CashDecimals() {
 
 Event<const std::string&>& OnUserInfoApplied() { return ServerUserInoMgr::OnRefrahFinishAction(); }
 
-bool IsServerInTestMode() { return ServerMgr::IsUseTest; }
+bool IsServerInTestMode() { return ServerMgr::IsUseTest(); }
 
 bool AreSlotsFast() { return SlotsMgr::isUseFastSlots; }
 

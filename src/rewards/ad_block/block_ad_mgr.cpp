@@ -47,7 +47,7 @@ std::int64_t BlockAdMgr::GetInterval() {
 }
 
 void BlockAdMgr::NotifyJava_SwitchAd(std::string_view enabled) {
-  if (ServerMgr::IsUseAnd) ServerMgr::JavaObj().Call("adSwitch", enabled);
+  if (ServerMgr::IsUseAnd()) ServerMgr::JavaObj().Call("adSwitch", enabled);
 }
 
 void BlockAdMgr::OnCreated() {

@@ -90,7 +90,7 @@ void ServerCoinRewardMgr::Post(EnumEventIdCoinReward eventId, std::string_view r
                                std::string_view scene) {
   const auto send = [=, random = std::string(random), adCurrency = std::string(adCurrency),
                      scene = std::string(scene)] {
-    if (!ServerMgr::IsUseAnd) {
+    if (!ServerMgr::IsUseAnd()) {
       const float delay = Random().Range(kShortestSampleDelaySeconds, kLongestSampleDelaySeconds);
       Timer::After(delay, {AppOwner(), [=] { EditorReback(eventId, amount); }});
       return;

@@ -23,7 +23,7 @@ VantorCurrentcyAdSingle ServerMgr::CallJava() { return {}; }
 
 void ServerMgr::Init() {
   node().KeepAcrossScenes();
-  if (IsUseTest) {
+  if (IsUseTest()) {
     ServerUserInoMgr::Ins()->EditorInit();
     InstallSampleCashOutReplies();
   }

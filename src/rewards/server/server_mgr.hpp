@@ -16,9 +16,9 @@ class VantorCurrentcyAdSingle;
 class ServerMgr final : public SceneSingleton<ServerMgr> {
  public:
   // Requests go to the host. Otherwise each manager answers itself with a sample reply.
-  static constexpr bool IsUseAnd = true;
+  static bool& IsUseAnd() { return AppState<Switches>().useHost; }
   // The game starts on sample data and does not wait for the server.
-  static constexpr bool IsUseTest = false;
+  static bool& IsUseTest() { return AppState<Switches>().useSamples; }
 
   // Each request takes a fresh object; the host keeps the state.
   static JavaObject JavaObj();
@@ -28,6 +28,12 @@ class ServerMgr final : public SceneSingleton<ServerMgr> {
   void Init();
 
  private:
+  // Only tests change them.
+  struct Switches {
+    bool useHost = true;
+    bool useSamples = false;
+  };
+
   void Start() override;
 
   void AndroidSDKOnOnlineEarningSwitchChangedAction(const std::string& value);

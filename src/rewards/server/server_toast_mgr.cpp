@@ -8,7 +8,7 @@
 namespace kalvora {
 
 void ServerToastMgr::Post(std::string_view message) {
-  if (ServerMgr::IsUseAnd) return ServerMgr::JavaObj().Call("toast", message);
+  if (ServerMgr::IsUseAnd()) return ServerMgr::JavaObj().Call("toast", message);
   ToastMgr::Ins()->SetOpen(message);
 }
 

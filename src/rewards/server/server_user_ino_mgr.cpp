@@ -43,7 +43,7 @@ void ApplyCoins(GameDataManager& hub, const UseInfo& info) {
 
 // The target only ever rises.
 void ApplySlotTarget(GameDataManager& hub, const UseInfo& info) {
-  if (ServerMgr::IsUseTest || hub.slotProgressMax.value() >= info.next_slots_score) return;
+  if (ServerMgr::IsUseTest() || hub.slotProgressMax.value() >= info.next_slots_score) return;
   hub.slotProgressLastMax.SetValue(hub.slotProgressMax.value());
   hub.slotProgressMax.SetValue(info.next_slots_score);
 }
@@ -74,7 +74,7 @@ Event<const std::string&>& ServerUserInoMgr::OnRefrahFinishAction() {
 }
 
 void ServerUserInoMgr::Post(std::string_view scene) {
-  if (ServerMgr::IsUseAnd) return ServerMgr::JavaObj().Call("queryUserInfo", scene);
+  if (ServerMgr::IsUseAnd()) return ServerMgr::JavaObj().Call("queryUserInfo", scene);
   Ins()->EditorReback();
 }
 
