@@ -2,6 +2,7 @@
 
 #include "app/registration.hpp"
 #include "board/registration.hpp"
+#include "cashout/registration.hpp"
 #include "rewards/registration.hpp"
 #include "sdk/registration.hpp"
 #include "sdk/startup/vantor_initialize_settings.hpp"
@@ -20,6 +21,7 @@ void RegisterGame() {
   RegisterUi();
   RegisterBoard();
   RegisterRewards();
+  RegisterCashOut();
   RegisterApp();
 }
 

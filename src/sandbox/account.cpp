@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.hpp"
 #include "engine/time/time.hpp"
+#include "sandbox/cashout/stall.hpp"
 
 namespace kalvora::sandbox {
 namespace {
@@ -19,9 +20,11 @@ void CountActiveDay(Ledger& ledger) {
 }
 
 // The goods that the player is saving up for.
-Json NextGoods(const Settings& settings) {
-  if (settings.goods.empty()) return nullptr;
-  const GoodsSettings& goods = settings.goods.front();
+Json NextGoods(Session& session) {
+  const GoodsSettings* next = Stall(session).NextGoods();
+  if (!next) return nullptr;
+  const Settings& settings = session.settings;
+  const GoodsSettings& goods = *next;
   return {{"coin", goods.coin},
           {"name", goods.name},
           {"cash", settings.CashOf(goods.coin)},
@@ -42,7 +45,8 @@ std::string UserInfo(Session& session) {
                     {"cash", settings.CashOf(balance)},
                     {"decimals", settings.decimals},
                     {"unlock_fruit", ledger.Get(kUnlockFruit)},
-                    {"goods", NextGoods(settings)},
+                    {"goods", NextGoods(session)},
+                    {"draw_guide", int{Stall(session).IsGuideDue()}},
                     {"level", ledger.Get(kLevel)}});
 }
 

@@ -37,5 +37,7 @@ inline constexpr char kDurians[] = "durians";
 inline constexpr char kLevel[] = "level";
 inline constexpr char kUnlockFruit[] = "unlock fruit";  // Just above the largest value unlocked.
 inline constexpr char kActiveDays[] = "active days";
+// Rewarded videos watched to their end, which gift cards ask for.
+inline constexpr char kVideos[] = "videos";
 
 }  // namespace kalvora::sandbox

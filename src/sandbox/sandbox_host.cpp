@@ -2,6 +2,7 @@
 
 #include "sandbox/account.hpp"
 #include "sandbox/ads/ads.hpp"
+#include "sandbox/cashout/cash_out.hpp"
 #include "sandbox/coin_rewards.hpp"
 #include "sandbox/phone.hpp"
 #include "sandbox/session.hpp"
@@ -18,6 +19,7 @@ void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
   ServeAccount(*session_);
   ServeAds(*session_);
   ServeCoinRewards(*session_);
+  ServeCashOut(*session_);
 }
 
 void SandboxHost::Detach() { session_.reset(); }

@@ -45,12 +45,37 @@ struct RewardSettings {
 struct GoodsSettings {
   int id = 0;
   std::string name;
-  int coin = 0;
+  int coin = 0;  // Its price, and through `coinsPerCash` its worth.
+  bool giftCard = false;
+  bool newcomer = false;  // Its card says that it is for new players.
+
+  // What the player must have reached; none of it is spent.
+  int durians = 0;
+  int level = 0;
+  int days = 0;
+  int videos = 0;
+
+  // How often it can be had.
+  int perDay = 1;
+  int inAll = 999;
+
+  int countdown = 0;  // Seconds on offer after the player's first coins; 0 for always.
+  int rebate = 0;     // Coins offered back.
 
   void Describe(JsonFields& field) {
     field("id", id);
     field("name", name);
     field("coin", coin);
+    field("giftCard", giftCard);
+    field("newcomer", newcomer);
+    field("durians", durians);
+    field("level", level);
+    field("days", days);
+    field("videos", videos);
+    field("perDay", perDay);
+    field("inAll", inAll);
+    field("countdown", countdown);
+    field("rebate", rebate);
   }
 };
 
@@ -75,6 +100,7 @@ struct Settings {
 
   int slotStretch = 0;  // Merges from one slot prize to the next.
   std::vector<GoodsSettings> goods;
+  int pixMinimum = 0;  // The least that PIX pays out, in coins.
 
   // The worth of so many coins as a decimal number, rounded down.
   std::string CashOf(std::int64_t coins) const;
@@ -94,6 +120,7 @@ struct Settings {
     field("rewards", rewards);
     field("slotStretch", slotStretch);
     field("goods", goods);
+    field("pixMinimum", pixMinimum);
   }
 };
 

@@ -1,53 +1,45 @@
 #include "rewards/ports.hpp"
 
+#include "cashout/catalogue/withdrawal_main.hpp"
+#include "cashout/server/editor_withdrawal.hpp"
+#include "cashout/server/server_withdraw_mgr.hpp"
+#include "cashout/server/withdraw_rebate_mgr.hpp"
+#include "cashout/widgets/withdrawal_progress_card.hpp"
+#include "core/interface_scene_const.hpp"
+
 namespace kalvora {
 
-void QueryCashOutGoods(std::string_view) {
-  // UNCONNECTED: ServerWithdrawMgr::Post_Goods(scene)
-}
+void QueryCashOutGoods(std::string_view scene) { ServerWithdrawMgr::Post_Goods(scene); }
 
-void RefreshCashOutCards() {
-  // UNCONNECTED: run WithdrawalMain::m_OnBuyRefresh
-}
+void RefreshCashOutCards() { PopUpUI::WithdrawalMain::m_OnBuyRefresh()(); }
 
-void ShowCashOutProgress(Node&, const RewardItem&) {
-  // UNCONNECTED: the node's WithdrawalProgressCard::UpdateWithdrawProgressCard(reward)
+void ShowCashOutProgress(Node& card, const RewardItem&) {
+  if (auto* progress = card.Get<WithdrawalProgressCard>()) progress->UpdateWithdrawProgressCard();
 }
 
 void CloseCashOutTip() {
   // UNCONNECTED: WithdrawTipPopUpView::SetClose
 }
 
-int RebateGoodsId() {
-  // UNCONNECTED: ServerWithdrawMgr::withDrawRebatesGoodId
-  return 0;
-}
+int RebateGoodsId() { return ServerWithdrawMgr::withDrawRebatesGoodId(); }
 
 int RebateCoins() {
-  // UNCONNECTED: return_coin of ServerWithdrawMgr's dataSubmitResult
-  return 0;
+  const ServerWithdrawMgr* manager = ServerWithdrawMgr::Ins();
+  return manager ? manager->dataSubmitResult.return_coin : 0;
 }
 
-bool RebateNeedsVideo() {
-  // UNCONNECTED: WithdrawRebateMgr::IsOpenNeedAd
-  return true;
-}
+bool RebateNeedsVideo() { return WithdrawRebateMgr::IsOpenNeedAd(); }
 
-void ForgetRebate() {
-  // UNCONNECTED: set ServerWithdrawMgr::withDrawRebatesGoodId to 0
-}
+void ForgetRebate() { ServerWithdrawMgr::withDrawRebatesGoodId() = 0; }
 
 void QueryGoodsAfterRebate() {
-  // UNCONNECTED: Post_Goods with the rebate's tag, and set isCoinOrWithdrawQueryGoods
+  ServerWithdrawMgr::Post_Goods(
+      InterfaceSceneConst::interfaceSceneQueryGoodsWithDrawRebatesSuccess);
+  ServerWithdrawMgr::isCoinOrWithdrawQueryGoods() = true;
 }
 
-std::string SampleRebateReply() {
-  // UNCONNECTED: WithdrawRebateMgr::EditorJson
-  return "";
-}
+std::string SampleRebateReply() { return WithdrawRebateMgr::EditorJson(); }
 
-void InstallSampleCashOutReplies() {
-  // UNCONNECTED: install the sample cash-out replies of the test mode
-}
+void InstallSampleCashOutReplies() { EditorWithdrawal::EditorInit(); }
 
 }  // namespace kalvora

@@ -1,6 +1,5 @@
 // The card of one goods item, in the catalogue or among the gift cards. It shows what the goods ask
 // for and how near the player is, and a tap leads on to the cash-out or says what is missing.
-// Its templates are kCashCard (780 x 200) and kGiftCard (372 x 300).
 #pragma once
 
 #include <string>
@@ -11,7 +10,6 @@
 namespace kalvora {
 
 class Button;
-class Image;
 class Slider;
 class Text;
 
@@ -20,8 +18,8 @@ std::string CountdownText(int seconds);
 
 class CoinItemButton final : public Component {
  public:
-  static constexpr char kCashCard[] = "WithdrawalPanel/CoinItem";
-  static constexpr char kGiftCard[] = "WithdrawalPanel/GiftCardItem";
+  // A row for a list, 208 high and about 812 wide.
+  static constexpr char kView[] = "WithdrawalPanel/CoinItem";
 
   // The kind is draw_cash or draw_gift_card; a gift card shows neither limit nor days.
   // A countdown starts when the card is next activated.
@@ -38,9 +36,11 @@ class CoinItemButton final : public Component {
   void OnEnable() override;
 
   bool IsGiftCard() const { return m_withgoodsType == WithDrawGoodsType::draw_gift_card; }
-  void SetInfoValue(const WithDrawalGoodsData& data);
-  void ShowStanding();
-  void ShowCountdown();
+  bool HasCountdown() const { return m_goodsdata.countdown > 0; }
+  bool HasRunOut() const { return HasCountdown() && counttime < 1; }
+
+  void SetInfoValue();
+  void ShowState();
   Routine SetCountText();
 
   void QueryGoodsAgain();
@@ -49,17 +49,29 @@ class CoinItemButton final : public Component {
 
   Ref<Button> m_Button;
   Ref<Text> DesText;
+
+  // What the goods ask for.
+  Ref<Node> goCash;
   Ref<Text> CoinDesText1;
   Ref<Node> goMaxFruit;
   Ref<Text> valueMaxFruit;
+  Ref<Node> goVideos;
+  Ref<Text> valueVideos;
   Ref<Node> goDaysRequired;
   Ref<Text> valueDaysRequired;
   Ref<Node> goCountDown;
   Ref<Text> valueCountDown;
   Ref<Node> goInfo;
   Ref<Text> valueInfoTimes;
-  Ref<Node> tutorial_;
 
+  // One of the three is shown.
+  Ref<Node> whenReady;
+  Ref<Node> whenLocked;
+  Ref<Node> whenOver;
+  Ref<Slider> progress;
+  Ref<Text> valueProgress;
+
+  Ref<Node> tutorial_;
   WithDrawalGoodsData m_goodsdata;
   WithDrawGoodsType m_withgoodsType = WithDrawGoodsType::draw_cash;
   int counttime = -1;  // Seconds left on the countdown.

@@ -3,7 +3,6 @@
 // that the player can take.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "cashout/server/withdrawal_data.hpp"
@@ -13,7 +12,12 @@
 
 namespace kalvora {
 
+class Button;
 class CoinItemButton;
+class ScrollView;
+class Slider;
+class Text;
+class Toggle;
 
 namespace PopUpUI {
 
@@ -44,6 +48,52 @@ class WithdrawalMain final : public PopUpOf<WithdrawalMain> {
   int indexFactory() const { return indexFactory_; }
 
  private:
+  void Bind(Binder& binder) override;
+  void OnCreate() override;
+
+  void TakeGoodsReply();
+  void ChooseChannel(int index, bool isOn);
+  void ShowChannels();
+  void ShowStanding();
+  void ShowGiftCardGauge();
+  void SetNewUI();
+
+  void OnCreatitem();
+  void itemOneable();
+  CoinItemButton& CardAt(std::size_t index);
+  Routine ShowTutorial(Ref<Node> pos);
+
+  Ref<Button> m_CloseButton;
+  Ref<Button> m_historyButton;
+  Ref<Node> m_tutorial_History;
+
+  // The balance, headed by the coins or, in the cash style, by their worth.
+  Ref<Node> m_Coinimage;
+  Ref<Text> DesText;
+  Ref<Text> DesSmallText;
+  Ref<Node> m_RPimage;
+  Ref<Text> RPDesText;
+  Ref<Text> RPDesSmallText;
+  Ref<Text> DesAmazonText;
+
+  Ref<Toggle> togFirst;
+  Ref<Text> textFirst;
+  Ref<Toggle> togSecond;
+  Ref<Text> textSecond;
+
+  Ref<ScrollView> list;
+  Ref<Node> cardParent;
+  Ref<Node> AmazonBG;  // Stands in for the cards while they are awaited.
+  Ref<Node> noGoods;
+  Ref<Node> m_tutorial;
+
+  Ref<Button> amzoneClickBtn;
+  Ref<Text> amazonCountText;
+  Ref<Slider> amazonSlider;
+
+  std::vector<Ref<CoinItemButton>> m_itemButton;
+  Timer timerCreateNewItem;
+  RoutineHandle showingTutorial_;
   int indexFactory_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The operator's switch for telling the player about coins that the automatic review took back.
 #pragma once
 
+#include "sdk/online/vantor_online_param.hpp"
 #include "sdk/vantor_utils.hpp"
 
 namespace kalvora::WithdrawalReduceMgr {

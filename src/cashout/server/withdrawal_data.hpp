@@ -110,6 +110,10 @@ struct WithdrawalData {
     return at < factories.list.size() ? &factories.list[at] : nullptr;
   }
 
+  // How near the player is to the goods, by the requirement that is furthest off: 1 once all are
+  // met. A gift card asks for durians and videos only, and other goods for all but videos.
+  double ProgressTowards(const WithDrawalGoodsData& goods) const;
+
   void Describe(JsonFields& field);
 };
 

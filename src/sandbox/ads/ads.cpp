@@ -4,6 +4,7 @@
 
 #include "engine/app/screen.hpp"
 #include "engine/base/app_state.hpp"
+#include "engine/base/log.hpp"
 #include "engine/templates/template.hpp"
 #include "sandbox/ads/ad_screen.hpp"
 
@@ -25,6 +26,15 @@ std::string Impression(const Settings& settings) {
                     {"From", "sandbox"}});
 }
 
+// The reward does not hang on the count, so a failing ledger is only logged.
+void CountVideo(Ledger& ledger) {
+  try {
+    ledger.Set(kVideos, ledger.Get(kVideos) + 1);
+  } catch (const DatabaseError& error) {
+    Log::Error("sandbox: counting a video failed: {}", error.what());
+  }
+}
+
 void ShowVideo(Session& session) {
   Ref<AdScreen>& screen = AppState<Showing>().fullScreen;
   if (screen) return session.Post("setRewardListener_onRewardedVideoAdOpenFailed");
@@ -35,6 +45,7 @@ void ShowVideo(Session& session) {
   session.Post("VideoOnShow", impression, kRevenueNode);
   const auto closed = [&session, impression](bool finished) {
     if (finished) {
+      CountVideo(session.ledger);
       session.Post("setRewardListener_onRewardedVideoCompleted");
       session.Post("setRewardListener_onRewarded", impression);
     }
