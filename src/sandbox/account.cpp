@@ -5,6 +5,7 @@
 #include "engine/base/strings.hpp"
 #include "engine/time/time.hpp"
 #include "sandbox/cashout/stall.hpp"
+#include "sandbox/verification.hpp"
 
 namespace kalvora::sandbox {
 namespace {
@@ -38,6 +39,7 @@ std::string UserInfo(Session& session) {
   const std::int64_t balance = ledger.Balance();
   return WriteJson({{"flag", ledger.Get(kFlags)},
                     {"coin", SaturatingCast<int>(static_cast<double>(balance))},
+                    {"block_ad_stamp", AdsBlockedUntil(ledger)},
                     {"durian", ledger.Get(kDurians)},
                     {"active_days", ledger.Get(kActiveDays)},
                     {"launch_country", settings.country},

@@ -6,6 +6,7 @@
 #include "sandbox/coin_rewards.hpp"
 #include "sandbox/phone.hpp"
 #include "sandbox/session.hpp"
+#include "sandbox/verification.hpp"
 
 namespace kalvora::sandbox {
 
@@ -20,6 +21,7 @@ void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
   ServeAds(*session_);
   ServeCoinRewards(*session_);
   ServeCashOut(*session_);
+  ServeVerification(*session_);
 }
 
 void SandboxHost::Detach() { session_.reset(); }

@@ -41,6 +41,17 @@ struct RewardSettings {
   }
 };
 
+// The server's guards on the rewards that take a video; 0 switches one off.
+struct GuardSettings {
+  int verifyEvery = 0;  // Rewards from one verification to the next.
+  int dailyLimit = 0;
+
+  void Describe(JsonFields& field) {
+    field("verifyEvery", verifyEvery);
+    field("dailyLimit", dailyLimit);
+  }
+};
+
 // Something that coins can be cashed out for.
 struct GoodsSettings {
   int id = 0;
@@ -97,6 +108,7 @@ struct Settings {
   float videoSeconds = 0;
   double adPrice = 0;
   RewardSettings rewards;
+  GuardSettings guards;
 
   int slotStretch = 0;  // Merges from one slot prize to the next.
   std::vector<GoodsSettings> goods;
@@ -118,6 +130,7 @@ struct Settings {
     field("videoSeconds", videoSeconds);
     field("adPrice", adPrice);
     field("rewards", rewards);
+    field("guards", guards);
     field("slotStretch", slotStretch);
     field("goods", goods);
     field("pixMinimum", pixMinimum);

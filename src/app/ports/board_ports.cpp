@@ -1,11 +1,14 @@
 #include "board/ports.hpp"
 #include "core/interface_scene_const.hpp"
+#include "rewards/ad_block/block_ad_mgr.hpp"
 #include "rewards/offers/newer_gift_mgr.hpp"
 #include "rewards/offers/reward_kinds.hpp"
 #include "rewards/offers/reward_mgr.hpp"
 #include "rewards/server/server_coin_reward_mgr.hpp"
 #include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
+#include "rewards/timed_box/compound_timer_box_mgr.hpp"
+#include "rewards/unlocks/unlock_fruit_mgr.hpp"
 
 namespace kalvora {
 
@@ -25,17 +28,15 @@ void OfferNewcomerGift() {
 
 bool IsFirstRewardDue() { return NewerGiftMgr::prefsFirstVideo(); }
 
-void NoteMergeForUnlocks(FruitSeriesType /*newKind*/) {
-  // UNCONNECTED: UnlockFruitMgr::StartCountDownWhileCompound
+void NoteMergeForUnlocks(FruitSeriesType newKind) {
+  if (UnlockFruitMgr* unlocks = UnlockFruitMgr::Ins())
+    unlocks->StartCountDownWhileCompound(newKind);
 }
 
-bool IsUnlockOfferOpen() {
-  // UNCONNECTED: UnlockFruitMgr's isOpendUi
-  return false;
-}
+bool IsUnlockOfferOpen() { return UnlockFruitMgr::IsOfferOpen(); }
 
 void OfferDurianUnlock() {
-  // UNCONNECTED: UnlockFruitMgr::UnlockFinalFruit_OnEndBigFly
+  if (UnlockFruitMgr* unlocks = UnlockFruitMgr::Ins()) unlocks->UnlockFinalFruit_OnEndBigFly();
 }
 
 void PostDurianReward(bool endedGuide, int amount) {
@@ -51,15 +52,9 @@ int ServerDurianCount() {
   return info ? info->durian : 0;
 }
 
-double LastTimedBoxOfferTime() {
-  // UNCONNECTED: CompoundTimerBoxMgr's lastVideoPop
-  return 0;
-}
+double LastTimedBoxOfferTime() { return CompoundTimerBoxMgr::lastVideoPop(); }
 
-bool AdsBlocked() {
-  // UNCONNECTED: BlockAdMgr::BlockedAd
-  return false;
-}
+bool AdsBlocked() { return BlockAdMgr::BlockedAd(); }
 
 void ShowDeviceToast(std::string_view message) { ServerToastMgr::Post(message); }
 

@@ -1,4 +1,5 @@
 #include "rewards/offers/reward_mgr.hpp"
+#include "rewards/verification/afs_mgr.hpp"
 #include "sdk/ports.hpp"
 #include "ui/audio/audio_manager.hpp"
 #include "ui/popups/pop_manager.hpp"
@@ -6,10 +7,7 @@
 
 namespace kalvora {
 
-bool AreMergeRewardsThrottled() {
-  // UNCONNECTED: whether AfsMgr's boxTimeType is window02
-  return false;
-}
+bool AreMergeRewardsThrottled() { return AfsMgr::boxTimeType() == EuBoxTimeType::window02; }
 
 void KeepVideoValue(double value) { RewardMgr::ad_value() = value; }
 

@@ -3,6 +3,7 @@
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/slots/slots_mgr.hpp"
+#include "rewards/verification/human_machine_failed.hpp"
 #include "ui/ports.hpp"
 
 namespace kalvora {
@@ -22,8 +23,8 @@ void OpenPushedSlotReward() {
   // UNCONNECTED: PopManager::ShowSlotReward(PushSlotType::pushslots)
 }
 
-void PressSupportButtonAbove(Node&) {
-  // UNCONNECTED: BtnSupport of node.GetInParents<HumanMachineFailed>(), if there is one
+void PressSupportButtonAbove(Node& node) {
+  if (auto* popup = node.GetInParents<HumanMachineFailed>()) popup->BtnSupport();
 }
 
 void OpenExchangeRules() {

@@ -5,6 +5,7 @@
 
 #include "core/dev_config.hpp"
 #include "core/keybord_mgr.hpp"
+#include "core/util/date_time_mgr.hpp"
 #include "engine/time/time.hpp"
 #include "rewards/offers/video_pop_up.hpp"
 #include "rewards/server/server_mgr.hpp"
@@ -43,7 +44,7 @@ std::int64_t BlockAdMgr::GetInterval() {
   const UseInfo* info = ServerUserInoMgr::UserInfo();
   // A stamp before 1970 is as good as none, and could overflow the difference.
   const std::int64_t stamp = info ? std::max<std::int64_t>(info->block_ad_stamp, 0) : 0;
-  return stamp - Time::UnixSeconds();
+  return stamp - DateTimeMgr::GetCurrentTime();
 }
 
 void BlockAdMgr::NotifyJava_SwitchAd(std::string_view enabled) {
@@ -72,7 +73,7 @@ void BlockAdMgr::FixedUpdate() {
 void BlockAdMgr::Update() {
   if (!KeybordMgr::GetKeyDown(Key::A)) return;
   if (UseInfo* info = ServerUserInoMgr::UserInfo()) {
-    info->block_ad_stamp = Time::UnixSeconds() + kTestBlockSeconds;
+    info->block_ad_stamp = DateTimeMgr::GetCurrentTime() + kTestBlockSeconds;
   }
   ServerUserInoMgr::Post("test");
 }

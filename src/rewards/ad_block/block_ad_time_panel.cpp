@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/date_time_mgr.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
@@ -34,8 +35,7 @@ void BlockAdTimePanel::Refresh() {
   if (!blocked || !textValue) return;
   // The block may have run out since the manager's last look.
   const std::int64_t secondsLeft = std::max<std::int64_t>(BlockAdMgr::GetInterval(), 0);
-  // UNCONNECTED: DateTimeMgr::Convert_Sec_To_hms(secondsLeft)
-  textValue->SetText(fmt::format("{}s", secondsLeft));
+  textValue->SetText(DateTimeMgr::Convert_Sec_To_hms(secondsLeft));
 }
 
 }  // namespace kalvora
