@@ -5,6 +5,7 @@
 #include "engine/base/strings.hpp"
 #include "engine/time/time.hpp"
 #include "sandbox/cashout/stall.hpp"
+#include "sandbox/slots.hpp"
 #include "sandbox/verification.hpp"
 
 namespace kalvora::sandbox {
@@ -43,7 +44,7 @@ std::string UserInfo(Session& session) {
                     {"durian", ledger.Get(kDurians)},
                     {"active_days", ledger.Get(kActiveDays)},
                     {"launch_country", settings.country},
-                    {"next_slots_score", settings.slotStretch},
+                    {"next_slots_score", NextSlotsScore(session)},
                     {"cash", settings.CashOf(balance)},
                     {"decimals", settings.decimals},
                     {"unlock_fruit", ledger.Get(kUnlockFruit)},

@@ -6,6 +6,7 @@
 #include "sandbox/coin_rewards.hpp"
 #include "sandbox/phone.hpp"
 #include "sandbox/session.hpp"
+#include "sandbox/slots.hpp"
 #include "sandbox/verification.hpp"
 
 namespace kalvora::sandbox {
@@ -22,6 +23,7 @@ void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
   ServeCoinRewards(*session_);
   ServeCashOut(*session_);
   ServeVerification(*session_);
+  ServeSlots(*session_);
 }
 
 void SandboxHost::Detach() { session_.reset(); }

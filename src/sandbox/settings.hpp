@@ -90,6 +90,19 @@ struct GoodsSettings {
   }
 };
 
+// One of the things that a spin of the slots can win.
+struct SlotPrizeSettings {
+  std::string reward;  // "rwd_coin", "rwd_withdraw", "rwd_seven" or "rwd_durian".
+  int amount = 0;      // Coins, but for the durian.
+  int weight = 0;      // Its chance, against those of the others.
+
+  void Describe(JsonFields& field) {
+    field("reward", reward);
+    field("amount", amount);
+    field("weight", weight);
+  }
+};
+
 struct Settings {
   // Throws a std::runtime_error that says where the overlay is broken.
   static Settings Load(const Overlay& overlay);
@@ -111,6 +124,7 @@ struct Settings {
   GuardSettings guards;
 
   int slotStretch = 0;  // Merges from one slot prize to the next.
+  std::vector<SlotPrizeSettings> slotPrizes;
   std::vector<GoodsSettings> goods;
   int pixMinimum = 0;  // The least that PIX pays out, in coins.
 
@@ -132,6 +146,7 @@ struct Settings {
     field("rewards", rewards);
     field("guards", guards);
     field("slotStretch", slotStretch);
+    field("slotPrizes", slotPrizes);
     field("goods", goods);
     field("pixMinimum", pixMinimum);
   }

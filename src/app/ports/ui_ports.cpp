@@ -4,6 +4,7 @@
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/slots/slots_mgr.hpp"
 #include "rewards/verification/human_machine_failed.hpp"
+#include "ui/popups/pop_manager.hpp"
 #include "ui/ports.hpp"
 
 namespace kalvora {
@@ -19,9 +20,7 @@ bool IsServerInTestMode() { return ServerMgr::IsUseTest(); }
 
 bool AreSlotsFast() { return SlotsMgr::isUseFastSlots; }
 
-void OpenPushedSlotReward() {
-  // UNCONNECTED: PopManager::ShowSlotReward(PushSlotType::pushslots)
-}
+void OpenPushedSlotReward() { PopManager::Ins().ShowSlotReward(PopUpUI::PushSlotType::pushslots); }
 
 void PressSupportButtonAbove(Node& node) {
   if (auto* popup = node.GetInParents<HumanMachineFailed>()) popup->BtnSupport();

@@ -124,7 +124,8 @@ void LuckTimeResult::ShowFailure() {
 // A seven has nothing to claim.
 void LuckTimeResult::AddGift(int result) {
   if (!spin || result == static_cast<int>(SlotType::rwd_seven)) return;
-  // UNCONNECTED: ServerCoinRewardMgr::Post of luck_slots with the token
+  ServerCoinRewardMgr::Post(EnumEventIdCoinReward::luck_slots, spin->random, 0, "", 0, 0,
+                            InterfaceSceneConst::interfaceSceneCoinRewardLuckSlots);
 }
 
 }  // namespace PopUpUI
