@@ -34,7 +34,6 @@ int ComboGiftMgr::ConfigInterval() {
 
 std::string ComboGiftMgr::EditorJson() {
   PremData reply = ServerCoinRewardMgr::SampleReply();
-  reply.score = 2;
   reply.random.clear();
   reply.reward_type = PremData::kComboReward;
   return JsonHelper::ToJson(reply);

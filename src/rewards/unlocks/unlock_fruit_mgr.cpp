@@ -75,7 +75,6 @@ bool UnlockFruitMgr::IsOfferOpen() {
 
 std::string UnlockFruitMgr::EditorJson() {
   PremData reply = ServerCoinRewardMgr::SampleReply();
-  reply.score = 2;
   reply.random.clear();
   reply.has_next = 0;
   return JsonHelper::ToJson(reply);
@@ -101,7 +100,7 @@ void UnlockFruitMgr::UnlockFinalFruit_OnEndBigFly() {
   if (!IsSwitchedOn()) return;
   playedPipleAni = true;
   const bool show = IsShow(kDurian) && !BlockAdMgr::BlockedAd();
-  Log::Info("IsShow  unlockFruit     {}", show ? "True" : "False");
+  Log::Info("IsShow  unlockFruit     {}", show);
   if (show) Offer(kDurian);
 }
 

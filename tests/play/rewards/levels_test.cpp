@@ -124,6 +124,9 @@ TEST_F(Levels, WithoutTheCashEconomyTheBadgeHidesButLevelsCount) {
   EXPECT_FALSE(IsShown("LevelBadge"));
   Made(FruitSeriesType::Five_5);
   EXPECT_EQ(CallsTo("coinReward").size(), 1u);
+  ServerSays(1);
+  game().Send("OnlineEarningSwitchChanged", "2");
+  EXPECT_EQ(Badge(), "Lv.2");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "core/dev_config.hpp"
 #include "rewards/levels/level_mgr.hpp"
+#include "rewards/server/server_coin_reward_mgr.hpp"
 #include "rewards/unlocks/save_file_unlock_fruit.hpp"
 #include "rewards/unlocks/unlock_fruit_mgr.hpp"
 #include "support/merge_rewards_test.hpp"
@@ -98,6 +98,25 @@ TEST_F(Unlocks, AnOfferThatCannotOpenIsStillReportedAndLeavesTheBoardRunning) {
   EXPECT_THAT(CallsTo("coinReward"), ElementsAre(Report(32), Report(64)));
   EXPECT_THAT(Popups(), IsEmpty());
   EXPECT_FALSE(ReadBoardState().paused);
+}
+
+TEST_F(Unlocks, OnTheSandboxLevelsAndUnlocksGoOnAfterARestartAndComeOnlyOnce) {
+  UseSandbox();
+  StartPlaying();
+  ServerCoinRewardMgr::Post(EnumEventIdCoinReward::newer_gift, "", 0, "", 0, 0, "");
+  SecondsUntil([] { return !UnlockFruitMgr::IsNewPlayer(); });
+  DismissPopups();
+
+  const std::tuple<int, bool, const char*> rounds[] = {
+      {3, true, "Lv.2"}, {3, false, "Lv.2"}, {4, true, "Lv.3"}};
+  for (const auto& [kind, offered, level] : rounds) {
+    Merge(kind);
+    game().Step(1);
+    EXPECT_EQ(UnlockFruitMgr::IsOfferOpen(), offered);
+    EXPECT_EQ(TextOf("textCurrentLevel"), level);
+    DismissPopups();
+    RestartRound();
+  }
 }
 
 TEST_F(Unlocks, TheDevelopersLocalModeNeedsNoServer) {
