@@ -3,6 +3,7 @@
 #include "app/registration.hpp"
 #include "board/registration.hpp"
 #include "cashout/registration.hpp"
+#include "cashout/exchange/registration.hpp"
 #include "rewards/registration.hpp"
 #include "sdk/registration.hpp"
 #include "sdk/startup/vantor_initialize_settings.hpp"
@@ -22,6 +23,7 @@ void RegisterGame() {
   RegisterBoard();
   RegisterRewards();
   RegisterCashOut();
+  RegisterExchange();
   RegisterApp();
 }
 

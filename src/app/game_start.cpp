@@ -1,6 +1,7 @@
 #include "app/game_start.hpp"
 
 #include "board/game_manager.hpp"
+#include "cashout/exchange/exchange_data.hpp"
 #include "core/game_data_manager.hpp"
 #include "engine/templates/binder.hpp"
 #include "rewards/server/server_mgr.hpp"
@@ -21,7 +22,7 @@ void GameStart::OnCreate() {
   if (!AppState<StartUp>().first) {
     Instantiate(*server);
     GameDataManager::Instance().GameDataWake();
-    // UNCONNECTED: ExchangeData's wake step
+    ExchangeData::Instance().ExchangeDataWake();
     PopManager::Ins().DataWake();
   }
   GameManager::Instance().SetUp(*this);

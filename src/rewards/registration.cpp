@@ -19,6 +19,7 @@
 #include "rewards/verification/human_machine_failed.hpp"
 #include "rewards/verification/human_machine_failed_tomorrow.hpp"
 #include "rewards/verification/server_afs_mgr.hpp"
+#include "rewards/tasks/registration.hpp"
 #include "sdk/bridge/sdk_interface_call_back_const.hpp"
 #include "sdk/bridge/vantor_adver_manager.hpp"
 #include "ui/popups/pop_manager.hpp"
@@ -38,6 +39,7 @@ void RegisterRewards() {
   RegisterOffers();
   RegisterSlots();
   VantorAdverManager::Route("verify_Finish", &ServerAfsMgr::OnReceive);
+  RegisterTasks();
   VantorAdverManager::Route(Reply::queryUserInfo_Finish, &ServerUserInoMgr::OnReceive);
 }
 

@@ -106,9 +106,6 @@ class Cashier {
     if (event == "newer_durian") return Grant{{0, std::max(claim.amount, 0), ""}};
     if (event == "boom_durian") return Durians(std::max(claim.amount, 0));
     if (event == "durian_score") return Grant{};
-    if (event == "watch_ad" || event == "suspend_coin") {
-      return Grant{{VideoCoins(), 0, "coinReward_" + event}};
-    }
     return std::nullopt;
   }
 

@@ -14,10 +14,10 @@ namespace {
 constexpr float kToastSeconds = 2.5f;
 
 // Notices that a phone's host passes on to services which the sandbox does not have.
-constexpr const char* kReports[] = {"recordEvent",        "reyunKeyEvent", "ReceiveAttributionData",
-                                    "ReceiveGameGroupId", "dataReport",    "clickCR",
-                                    "firstWithDrawSucc",  "enterMainPage", "resetAddition",
-                                    "setRemainingTime",   "adSwitch"};
+constexpr const char* kReports[] = {
+    "recordEvent",      "reyunKeyEvent", "ReceiveAttributionData", "ReceiveGameGroupId",
+    "dataReport",       "clickCR",       "firstWithDrawSucc",      "resetAddition",
+    "setRemainingTime", "adSwitch"};
 
 struct Toasts {
   Ref<Node> shown;

@@ -8,6 +8,7 @@
 #include "sandbox/session.hpp"
 #include "sandbox/slots.hpp"
 #include "sandbox/verification.hpp"
+#include "sandbox/tasks.hpp"
 
 namespace kalvora::sandbox {
 
@@ -20,6 +21,7 @@ void SandboxHost::Attach(std::shared_ptr<Mailbox> mailbox) {
   ServePhone(*session_);
   ServeAccount(*session_);
   ServeAds(*session_);
+  ServeTasks(*session_);
   ServeCoinRewards(*session_);
   ServeCashOut(*session_);
   ServeVerification(*session_);

@@ -103,6 +103,16 @@ struct SlotPrizeSettings {
   }
 };
 
+struct TaskSettings {
+  int waitSeconds = 0;  // Before its first video, and after each.
+  int coins = 0;
+
+  void Describe(JsonFields& field) {
+    field("waitSeconds", waitSeconds);
+    field("coins", coins);
+  }
+};
+
 struct Settings {
   // Throws a std::runtime_error that says where the overlay is broken.
   static Settings Load(const Overlay& overlay);
@@ -120,6 +130,9 @@ struct Settings {
   float replyDelaySeconds = 0;
   float videoSeconds = 0;
   double adPrice = 0;
+
+  TaskSettings bubbleTask;
+  TaskSettings boxTask;
   RewardSettings rewards;
   GuardSettings guards;
 
@@ -143,6 +156,8 @@ struct Settings {
     field("replyDelaySeconds", replyDelaySeconds);
     field("videoSeconds", videoSeconds);
     field("adPrice", adPrice);
+    field("bubbleTask", bubbleTask);
+    field("boxTask", boxTask);
     field("rewards", rewards);
     field("guards", guards);
     field("slotStretch", slotStretch);

@@ -1,6 +1,8 @@
 #include "board/ports.hpp"
+#include "cashout/exchange/exchange_data.hpp"
 #include "core/interface_scene_const.hpp"
 #include "rewards/ad_block/block_ad_mgr.hpp"
+#include "engine/base/strings.hpp"
 #include "rewards/offers/newer_gift_mgr.hpp"
 #include "rewards/offers/reward_kinds.hpp"
 #include "rewards/offers/reward_mgr.hpp"
@@ -58,18 +60,13 @@ bool AdsBlocked() { return BlockAdMgr::BlockedAd(); }
 
 void ShowDeviceToast(std::string_view message) { ServerToastMgr::Post(message); }
 
-bool IsExchangeOpen() {
-  // UNCONNECTED: the exchange data's exchangeSwitch
-  return false;
-}
+bool IsExchangeOpen() { return ExchangeData::Instance().exchangeSwitch.value(); }
 
-int ExchangeSpawnCount() {
-  // UNCONNECTED: the exchange data's exchangeSpawnFruitTime
-  return 0;
-}
+int ExchangeSpawnCount() { return ExchangeData::Instance().exchangeSpawnFruitTime.value(); }
 
 void CountExchangeSpawn() {
-  // UNCONNECTED: add 1 to the exchange data's exchangeSpawnFruitTime
+  ExchangeData::Instance().exchangeSpawnFruitTime.SetValue(
+      SaturatingCast<int>(ExchangeSpawnCount() + 1.0));
 }
 
 }  // namespace kalvora

@@ -1,3 +1,5 @@
+#include "app/dev/dev_panel_ad_native.hpp"
+#include "app/dev/dev_panel_ad_show.hpp"
 #include "rewards/offers/reward_mgr.hpp"
 #include "rewards/verification/afs_mgr.hpp"
 #include "sdk/ports.hpp"
@@ -21,8 +23,12 @@ void OpenExitPopup() { PopManager::Ins().Show(PopType::ExitSure); }
 
 void OpenVideoLoadingSubstitute() { PopManager::Ins().Show(PopType::DevPanel_AdLoading); }
 
-void OpenVideoSubstitute(Action, Action, Action) {
-  // UNCONNECTED: open PopType::DevPanel_AdShow and hand it the give, close and error actions
+void OpenVideoSubstitute(Action give, Action close, Action error) {
+  PopManager::Ins().Show(PopType::DevPanel_AdShow);
+  DevPanel_AdShow& video = *DevPanel_AdShow::instance();
+  video.OnAdGive = std::move(give);
+  video.OnAdClose = std::move(close);
+  video.OnAdError = std::move(error);
 }
 
 void OpenInterstitialSubstitute(const std::string& text, float seconds) {
@@ -32,7 +38,7 @@ void OpenInterstitialSubstitute(const std::string& text, float seconds) {
 void OpenNativeAdSubstitute() { PopManager::Ins().Show(PopType::DevPanel_AdNative); }
 
 void CloseNativeAdSubstitute() {
-  // UNCONNECTED: close the open DevPanel_AdNative, if any
+  if (DevPanel_AdNative* ad = DevPanel_AdNative::instance()) ad->OnClose();
 }
 
 }  // namespace kalvora

@@ -1,5 +1,6 @@
 #include "board/fruit_manager.hpp"
 #include "board/game_manager.hpp"
+#include "cashout/exchange/ex_change_rule.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/slots/slots_mgr.hpp"
@@ -18,7 +19,7 @@ Event<const std::string&>& OnUserInfoApplied() { return ServerUserInoMgr::OnRefr
 
 bool IsServerInTestMode() { return ServerMgr::IsUseTest(); }
 
-bool AreSlotsFast() { return SlotsMgr::isUseFastSlots; }
+bool AreSlotsFast() { return SlotsMgr::isUseFastSlots(); }
 
 void OpenPushedSlotReward() { PopManager::Ins().ShowSlotReward(PopUpUI::PushSlotType::pushslots); }
 
@@ -26,9 +27,7 @@ void PressSupportButtonAbove(Node& node) {
   if (auto* popup = node.GetInParents<HumanMachineFailed>()) popup->BtnSupport();
 }
 
-void OpenExchangeRules() {
-  // UNCONNECTED: PopUpUI::ExChangeRule::Show, past the popup manager
-}
+void OpenExchangeRules() { PopUpUI::ExChangeRule::Show(); }
 
 void ClearSavedBoard() { GameManager::Instance().m_FruitManager->ClearDiskFruits(); }
 

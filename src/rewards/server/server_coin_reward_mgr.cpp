@@ -15,6 +15,9 @@
 #include "rewards/server/server_reply.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/server/wait_server_reback.hpp"
+#include "rewards/tasks/server_task_mgr.hpp"
+#include "rewards/tasks/task_mgr_fly_bubble.hpp"
+#include "rewards/tasks/task_mgr_watch_ad.hpp"
 #include "rewards/timed_box/compound_timer_box_mgr.hpp"
 #include "rewards/unlocks/unlock_fruit_mgr.hpp"
 #include "rewards/verification/afs_mgr.hpp"
@@ -122,7 +125,7 @@ void ServerCoinRewardMgr::OnReceive(const std::string& json) {
   } else {
     ServerUserInoMgr::Post(interfaceSceneQueryUserInfoCoinRewardFinish);
   }
-  // UNCONNECTED: ServerTaskMgr::PostOnCoinReward(*reply)
+  ServerTaskMgr::PostOnCoinReward(*reply);
   OnCoinRewardFinsh()(json);
 }
 
@@ -167,8 +170,10 @@ void ServerCoinRewardMgr::EditorReback(EnumEventIdCoinReward eventId, int amount
       return OnReceive(UnlockFruitMgr::EditorJson());
     case withdraw_return_coin:
       return OnReceive(SampleRebateReply());
-    // UNCONNECTED: watch_ad and suspend_coin get TaskMgr_WatchAd's and TaskMgr_FlyBubble's
-    // EditorJson
+    case watch_ad:
+      return OnReceive(TaskMgr_WatchAd::EditorJson());
+    case suspend_coin:
+      return OnReceive(TaskMgr_FlyBubble::EditorJson());
     case level:
       return Post_LevelUp(amount);
     default:

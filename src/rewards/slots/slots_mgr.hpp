@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/app_state.hpp"
 #include "rewards/slots/slots_data.hpp"
 
 namespace kalvora {
@@ -12,8 +13,13 @@ class Sprite;
 
 namespace SlotsMgr {
 
-// For the loading screen's test mode: a stretch of three merges.
-constexpr bool isUseFastSlots = false;
+// Set by the developer panel. In the loading screen's test mode it means a stretch of three merges.
+inline bool& isUseFastSlots() {
+  struct Switch {
+    bool isOn = false;
+  };
+  return AppState<Switch>().isOn;
+}
 
 // The index of the cash prize.
 constexpr int luckwithdraw = static_cast<int>(PopUpUI::SlotType::rwd_withdraw);

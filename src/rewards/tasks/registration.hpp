@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kalvora {
+
+// The tasks' managers and entrances.
+void RegisterTasks();
+
+}  // namespace kalvora

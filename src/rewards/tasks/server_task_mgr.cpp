@@ -1,0 +1,53 @@
+#include "rewards/tasks/server_task_mgr.hpp"
+
+#include <algorithm>
+
+#include "core/interface_scene_const.hpp"
+#include "core/json_helper.hpp"
+#include "rewards/server/server_coin_reward_mgr.hpp"
+#include "rewards/server/server_mgr.hpp"
+#include "rewards/tasks/task_mgr.hpp"
+#include "rewards/tasks/task_mgr_fly_bubble.hpp"
+#include "rewards/tasks/task_mgr_watch_ad.hpp"
+
+namespace kalvora::ServerTaskMgr {
+namespace {
+
+constexpr std::string_view kTaskRewardScenes[] = {
+    InterfaceSceneConst::interfaceSceneCoinRewardWatchAdVideoPopup,
+    InterfaceSceneConst::interfaceSceneCoinRewardWatchAd,
+    InterfaceSceneConst::interfaceSceneCoinRewardWatchAdDoubleVideoPopup,
+    InterfaceSceneConst::interfaceSceneCoinRewardSuspendCoinVideoPopup,
+    InterfaceSceneConst::interfaceSceneCoinRewardSuspendCoin,
+    InterfaceSceneConst::interfaceSceneCoinRewardSuspendCoinDoubleVideoPopup};
+
+}  // namespace
+
+void Post() {
+  if (!ServerMgr::IsUseAnd()) return OnReceive(JsonHelper::ToJson(EditorData()));
+  ServerMgr::JavaObj().Call("taskInfo");
+}
+
+void OnReceive(const std::string& json) {
+  if (TaskMgr* tasks = TaskMgr::Ins()) tasks->TaskInfoFinish(json);
+}
+
+void PostOnCoinReward(const PremData& reply) {
+  if (!TaskMgr_FlyBubble::IsUse() && !TaskMgr_WatchAd::IsUse()) return;
+  Log::Error("{}", reply.sceneParams);
+  if (std::ranges::count(kTaskRewardScenes, reply.sceneParams) > 0) Post();
+}
+
+TaskListData EditorData() {
+  return {.suspend_coin = {.on = 1, .countdown = 9}, .watch_ad = {.on = 1, .countdown = 5}};
+}
+
+std::string SampleRewardJson(std::string_view scene) {
+  PremData reply = ServerCoinRewardMgr::SampleReply();
+  reply.score = 2;
+  reply.has_next = 0;
+  reply.sceneParams = scene;
+  return JsonHelper::ToJson(reply);
+}
+
+}  // namespace kalvora::ServerTaskMgr

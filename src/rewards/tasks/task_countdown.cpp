@@ -1,0 +1,26 @@
+#include "rewards/tasks/task_countdown.hpp"
+
+#include "rewards/tasks/task_mgr.hpp"
+
+namespace kalvora {
+
+void TaskCountdown::Start(int seconds, Callback<int> tick) {
+  Cancel();
+  secondsLeft_ = seconds;
+  endsAt_ = TaskMgr::GetTimeStamp() + seconds;
+  const auto countOneSecond = [this, tick] {
+    if (--secondsLeft_ <= 0) timer_.Cancel();
+    tick(secondsLeft_);
+  };
+  timer_ = Timer::Every(1, {tick.owner(), countOneSecond});
+}
+
+void TaskCountdown::Cancel() {
+  timer_.Cancel();
+  secondsLeft_ = 0;
+  endsAt_ = 0;
+}
+
+bool TaskCountdown::IsOverByTheClock() const { return TaskMgr::GetTimeStamp() >= endsAt_; }
+
+}  // namespace kalvora
