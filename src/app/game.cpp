@@ -3,7 +3,6 @@
 #include "app/registration.hpp"
 #include "board/registration.hpp"
 #include "cashout/registration.hpp"
-#include "cashout/exchange/registration.hpp"
 #include "rewards/registration.hpp"
 #include "sdk/registration.hpp"
 #include "sdk/startup/vantor_initialize_settings.hpp"
@@ -23,7 +22,6 @@ void RegisterGame() {
   RegisterBoard();
   RegisterRewards();
   RegisterCashOut();
-  RegisterExchange();
   RegisterApp();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cashout/catalogue/coin_item_button.hpp"
 #include "cashout/catalogue/withdrawal_main.hpp"
+#include "cashout/exchange/registration.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
 #include "cashout/widgets/commission_entrance.hpp"
 #include "cashout/widgets/get_money_button_contrl.hpp"
@@ -22,6 +23,7 @@ void RegisterCashOut() {
   RegisterComponents<ServerWithdrawMgr, CoinItemButton, CommissionEntrance, OpenMoneyShowUI>();
   RegisterComponents<GetMoneyButtonContrl, WithdrawBubbleHint, WithdrawalProgressCard>();
   PopManager::Register<PopUpUI::WithdrawalMain>(PopType::WithdrawalMain);
+  RegisterExchange();
 }
 
 }  // namespace kalvora

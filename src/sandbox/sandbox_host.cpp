@@ -7,8 +7,8 @@
 #include "sandbox/phone.hpp"
 #include "sandbox/session.hpp"
 #include "sandbox/slots.hpp"
-#include "sandbox/verification.hpp"
 #include "sandbox/tasks.hpp"
+#include "sandbox/verification.hpp"
 
 namespace kalvora::sandbox {
 

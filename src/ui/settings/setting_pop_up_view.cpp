@@ -24,7 +24,7 @@ void SettingPopUPView::Bind(Binder& binder) {
   binder.Link("MusicClose", MusicClose);
   binder.Link("m_preButton", m_preButton);
   binder.Link("m_userButton", m_userButton);
-  binder.LinkOptional("m_slotsButton", m_slotsButton);
+  binder.Link("m_slotsButton", m_slotsButton);
   binder.Link("m_replayBtn", m_replayBtn);
 }
 
@@ -33,7 +33,7 @@ void SettingPopUPView::OnCreate() {
   m_CloseGameButton->onClick.Subscribe(this, &SettingPopUPView::OnClose);
   m_preButton->onClick.Subscribe(this, &SettingPopUPView::PreOnClick);
   m_userButton->onClick.Subscribe(this, &SettingPopUPView::UserOnClick);
-  if (m_slotsButton) m_slotsButton->onClick.Subscribe(this, &SettingPopUPView::SlotsOnClick);
+  m_slotsButton->onClick.Subscribe(this, &SettingPopUPView::SlotsOnClick);
   m_replayBtn->onClick.Subscribe(this, &SettingPopUPView::OnReplayButton);
   SetUpSwitches();
   AdMgr::Ins()->ShowNativeAd();

@@ -36,7 +36,7 @@ class SettingPopUPView final : public PopUpOf<SettingPopUPView> {
   Ref<Node> MusicClose;
   Ref<Button> m_preButton;
   Ref<Button> m_userButton;
-  Ref<Button> m_slotsButton;  // Null unless the template offers the exchange's rules.
+  Ref<Button> m_slotsButton;  // Opens the rules.
   Ref<Button> m_replayBtn;
 };
 
