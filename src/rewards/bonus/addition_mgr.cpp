@@ -14,8 +14,12 @@ namespace {
 
 constexpr int kStartReported = 10;
 
+struct Switch {
+  bool on = true;
+};
+
 bool MayHaveBonus(const RewardItem& reward) {
-  return reward.moduleType != EuRewardMoudleType::Newer &&
+  return AdditionMgr::isUse() && reward.moduleType != EuRewardMoudleType::Newer &&
          VantorUtils::On(StaticOnlineParams::isShowAddition);
 }
 
@@ -25,6 +29,8 @@ std::string TodaysMarkerKey() {
 }
 
 }  // namespace
+
+bool& AdditionMgr::isUse() { return AppState<Switch>().on; }
 
 void AdditionMgr::UpdateUI(AdditionPanel& panel, const RewardItem& reward) {
   panel.SetAddtionText(reward);

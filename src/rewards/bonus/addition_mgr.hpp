@@ -12,6 +12,8 @@ class Text;
 
 class AdditionMgr final : public SceneSingleton<AdditionMgr> {
  public:
+  static bool& isUse();
+
   // For every offer that the reward popup shows.
   static void UpdateUI(AdditionPanel& panel, const RewardItem& reward);
 
