@@ -36,7 +36,7 @@ class WithdrawalPhone final : public PopUpOf<WithdrawalPhone> {
   void End_Value();
   // The answers as one flat JSON object; empty for a form without lines.
   std::string ExtraJson() const;
-  void SendWithMinimum(const std::string& extra) const;
+  void Submit(std::string_view extra, std::string_view scene) const;
 
   Ref<Text> amountText;
   Ref<Text> m_paytag1;

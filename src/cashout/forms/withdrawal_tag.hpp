@@ -38,11 +38,11 @@ class WithdrawalTag final : public PopUpOf<WithdrawalTag> {
   // Whether the requirement is met.
   bool ShowRequirement(const Row& row, int owned, int required) const;
   std::string TextDes() const;
-  void StartCountdown();
   Routine SetCountText();
 
   Ref<Text> DesText;
   Ref<Text> DesText2;
+  Ref<Node> remarks;  // The box around DesText2.
   Row coinRow_;
   Row dayRow_;
   Row levelRow_;

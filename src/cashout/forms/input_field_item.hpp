@@ -1,0 +1,51 @@
+// One line of an account form: a title over a text input, which on some lines follows a choice,
+// such as the kind of key that is typed.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cashout/server/withdrawal_data.hpp"
+#include "engine/scene/node.hpp"
+
+namespace kalvora {
+
+class Dropdown;
+class InputField;
+class Text;
+
+enum class InputType { select, text };
+constexpr auto EnumNames(InputType) { return std::array{"select", "text"}; }
+
+class InputFieldItem final : public Component {
+ public:
+  using Answer = std::pair<std::string, std::string>;  // A field and its value.
+
+  // Makes the line from the template that suits it. Null if the server left out its inputs.
+  static InputFieldItem* Create(const WithDrawalTagLineData& data, Node& parent);
+
+  InputField& input() const { return *m_Input; }
+  // The chosen option's key, if the line has a choice, and then the typed text.
+  std::vector<Answer> Answers() const;
+
+ private:
+  void Bind(Binder& binder) override;
+
+  void SetData(const WithDrawalTagLineData& data);
+  void SetDropData();
+  std::string ChosenKey() const;
+
+  bool HasChoice() const { return m_InputType == InputType::select; }
+  const WithDrawalDropDownData& ChoicePart() const { return m_data.list[0]; }
+  const WithDrawalDropDownData& TextPart() const { return m_data.list[HasChoice() ? 1 : 0]; }
+
+  Ref<Text> desText;
+  Ref<InputField> m_Input;
+  Ref<Dropdown> dpd_Test;  // Only with a choice.
+  InputType m_InputType = InputType::text;
+
+  WithDrawalTagLineData m_data;
+};
+
+}  // namespace kalvora
