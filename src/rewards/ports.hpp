@@ -28,6 +28,9 @@ void ForgetRebate();
 // Asks for the goods again, so that the catalogue opens or refreshes.
 void QueryGoodsAfterRebate();
 
+// Opens the store's own review dialog.
+void LaunchStoreReview();
+
 // For the server layer's test mode.
 void InstallSampleCashOutReplies();
 std::string SampleRebateReply();

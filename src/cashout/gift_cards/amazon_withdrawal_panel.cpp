@@ -28,7 +28,7 @@ void AmazonWithdrawalPanel::RefreshUI() {
   cardParent->DestroyChildren();
   m_itemcardButton.clear();
   for (int slot = 0; slot < kCardSlots; ++slot) {
-    const Node& card = InstantiateInactive(CoinItemButton::kGiftCard, cardParent);
+    const Node& card = InstantiateInactive(CoinItemButton::kView, cardParent);
     m_itemcardButton.emplace_back(card.Get<CoinItemButton>());
   }
   OnBuyRefresh();

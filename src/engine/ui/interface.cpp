@@ -13,6 +13,7 @@
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/line_layout.hpp"
 #include "engine/ui/mask.hpp"
+#include "engine/ui/scroll_fitter.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -28,7 +29,7 @@ void LayOutInterface() {
 void RegisterInterfaceComponents() {
   RegisterComponents<Canvas, CanvasGroup, Mask, Image, PopIn, Pulse, Spin>();
   RegisterComponents<Button, Toggle, ToggleGroup, Slider, ScrollView, Dropdown>();
-  RegisterComponents<Text, InputField>();
+  RegisterComponents<Text, InputField, ScrollFitter>();
   RegisterComponents<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter>();
 }
 

@@ -10,6 +10,7 @@ constexpr float kUnitsPerNotch = 160;
 constexpr float kMinThumbLength = 48;
 constexpr float kRestSpeed = 12;  // Units a second.
 constexpr float kRestDistance = 0.5f;
+constexpr float kRoundingError = 0.01f;
 constexpr float kPullFollow = 0.55f;  // Of the finger's travel, just beyond an end.
 
 // Rates of exponential decay, per second.
@@ -116,6 +117,7 @@ float ScrollView::Clamped(float offset) const { return std::clamp(offset, 0.0f, 
 void ScrollView::SetOffset(float offset) {
   const float change = offset - Offset();
   Along(content_->transform().anchoredPosition, axis_) += axis_ == Axis::x ? -change : change;
+  if (std::abs(change) > kRoundingError) onScrolled();
 }
 
 float ScrollView::PointerOffset(Vec2 screenPoint) const {

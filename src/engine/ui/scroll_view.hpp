@@ -2,6 +2,7 @@
 // it is let go and springs back from beyond its ends. A Mask on the viewport does the clipping.
 #pragma once
 
+#include "engine/base/event.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/widget.hpp"
@@ -10,6 +11,9 @@ namespace kalvora {
 
 class ScrollView : public Widget, public DragHandler, public WheelHandler {
  public:
+  // Raised whenever the content has moved, by the player or by the code.
+  Event<> onScrolled;
+
   Node& content() const { return *content_; }
 
   // From 0 at the top or left to 1 at the other end.

@@ -61,7 +61,7 @@ class PopManager : public Vantor::VantorSingleComponent<PopManager> {
   void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number,
                           Action _callback, const std::string& text);
   void ShowWithdrawalPIX(const std::string& json, OpenPixType type,
-                         const WithDrawalGoodsData& goodsData);
+                         const WithDrawalGoodsData* goodsData);
   void ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, int countt, int factoryIndex);
 
   // Defined beside the two overlays.
