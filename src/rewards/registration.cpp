@@ -6,6 +6,7 @@
 #include "rewards/combo_gifts/supplement_combo_mgr.hpp"
 #include "rewards/levels/level_mgr.hpp"
 #include "rewards/offers/registration.hpp"
+#include "rewards/rating/star_review_popup.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
@@ -37,6 +38,7 @@ void RegisterRewards() {
   PopManager::Register<HumanMachineFailed_Tomorrow>(PopType::HumanMachineFailed_Tomorrow);
   PopManager::Register<WaitServerReback>(PopType::WaitServerReback);
   RegisterOffers();
+  PopManager::Register<PopUpUI::StarReviewPopup>(PopType::StarReviewPopup);
   RegisterSlots();
   VantorAdverManager::Route("verify_Finish", &ServerAfsMgr::OnReceive);
   RegisterTasks();
