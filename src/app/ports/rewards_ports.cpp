@@ -1,6 +1,7 @@
 #include "rewards/ports.hpp"
 
 #include "cashout/catalogue/withdrawal_main.hpp"
+#include "cashout/results/withdraw_tip_pop_up_view.hpp"
 #include "cashout/server/editor_withdrawal.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
 #include "cashout/server/withdraw_rebate_mgr.hpp"
@@ -17,9 +18,7 @@ void ShowCashOutProgress(Node& card, const RewardItem&) {
   if (auto* progress = card.Get<WithdrawalProgressCard>()) progress->UpdateWithdrawProgressCard();
 }
 
-void CloseCashOutTip() {
-  // UNCONNECTED: WithdrawTipPopUpView::SetClose
-}
+void CloseCashOutTip() { PopUpUI::WithdrawTipPopUpView::SetClose(); }
 
 int RebateGoodsId() { return ServerWithdrawMgr::withDrawRebatesGoodId(); }
 
@@ -37,6 +36,8 @@ void QueryGoodsAfterRebate() {
       InterfaceSceneConst::interfaceSceneQueryGoodsWithDrawRebatesSuccess);
   ServerWithdrawMgr::isCoinOrWithdrawQueryGoods() = true;
 }
+
+void LaunchStoreReview() { ServerWithdrawMgr::Post_LaunchReviewFlow(); }
 
 std::string SampleRebateReply() { return WithdrawRebateMgr::EditorJson(); }
 

@@ -1,6 +1,7 @@
 #include "cashout/catalogue/coin_item_button.hpp"
 
 #include "cashout/catalogue/withdrawal_main.hpp"
+#include "cashout/gift_cards/amazon_withdrawal_panel.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
 #include "core/interface_scene_const.hpp"
 #include "engine/templates/binder.hpp"
@@ -164,7 +165,7 @@ void CoinItemButton::TakeGiftCard() {
   if (user.reward_ad < m_goodsdata.reward_ad) {
     return SayWhatIsMissing(LocaleMgr::withdrawalUnADs(), user.reward_ad, m_goodsdata.reward_ad);
   }
-  // UNCONNECTED: close AmazonWithdrawalPanel if it is open
+  PopUpUI::AmazonWithdrawalPanel::SetClose();
   PopManager::Ins().Show(PopType::WithdrawalamazonPhone, {m_goodsdata});
 }
 
@@ -174,8 +175,8 @@ void CoinItemButton::TakeCash() {
     return SayWhatIsMissing(LocaleMgr::withdrawalUnCoin(), coins, m_goodsdata.coin);
   }
   const WithdrawalMain* catalogue = WithdrawalMain::instance();
-  [[maybe_unused]] const int channel = catalogue ? catalogue->indexFactory() : 0;
-  // UNCONNECTED: PopManager::Ins().ShowWithdrawalTag(m_goodsdata, counttime, channel);
+  const int channel = catalogue ? catalogue->indexFactory() : 0;
+  PopManager::Ins().ShowWithdrawalTag(m_goodsdata, counttime, channel);
 }
 
 }  // namespace kalvora

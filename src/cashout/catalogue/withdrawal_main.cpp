@@ -4,6 +4,7 @@
 #include <span>
 
 #include "cashout/catalogue/coin_item_button.hpp"
+#include "cashout/purse/panel_pix.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
 #include "core/crypto_prefs.hpp"
 #include "core/data_user.hpp"
@@ -82,6 +83,7 @@ void WithdrawalMain::Bind(Binder& binder) {
   binder.Link("AmazonBG", AmazonBG);
   binder.Link("noGoods", noGoods);
   binder.Link("m_tutorial", m_tutorial);
+  binder.Link("aniPixButton", aniPixButton);
   binder.Link("amzoneClickBtn", amzoneClickBtn);
   binder.Link("amazonCountText", amazonCountText);
   binder.Link("amazonSlider", amazonSlider);
@@ -168,7 +170,7 @@ void WithdrawalMain::ShowStanding() {
   DesAmazonText->SetText(CountText(user.durian));
   amazonCountText->SetText(CountText(user.durian));
   ShowGiftCardGauge();
-  // UNCONNECTED: aniPixButton->UpdateState(user), a PanelPix in the view
+  aniPixButton->UpdateState(user);
   SetNewUI();
 }
 

@@ -14,6 +14,7 @@ namespace kalvora {
 
 class Button;
 class CoinItemButton;
+class PanelPix;
 class ScrollView;
 class Slider;
 class Text;
@@ -87,6 +88,7 @@ class WithdrawalMain final : public PopUpOf<WithdrawalMain> {
   Ref<Node> noGoods;
   Ref<Node> m_tutorial;
 
+  Ref<PanelPix> aniPixButton;
   Ref<Button> amzoneClickBtn;
   Ref<Text> amazonCountText;
   Ref<Slider> amazonSlider;

@@ -23,7 +23,8 @@ InputFieldItem* InputFieldItem::Create(const WithDrawalTagLineData& data, Node& 
   const bool hasChoice = data.list.front().select.has_value();
   if (hasChoice && data.list.size() < 2) return nullptr;
 
-  const Ref item = Instantiate(hasChoice ? kDropdownLine : kTextLine, &parent).Get<InputFieldItem>();
+  const Ref item =
+      Instantiate(hasChoice ? kDropdownLine : kTextLine, &parent).Get<InputFieldItem>();
   item->SetData(data);
   return item;
 }

@@ -19,6 +19,10 @@ AmazonWithdrawalPanel* AmazonWithdrawalPanel::Show() {
   return Open("WithdrawalPanel/AmazonWithdrawalPanel");
 }
 
+void AmazonWithdrawalPanel::SetClose() {
+  if (instance()) instance()->OnClose();
+}
+
 Action AmazonWithdrawalPanel::m_OnBuyRefresh() {
   if (!instance()) return nullptr;
   return {instance(), &AmazonWithdrawalPanel::OnBuyRefresh};

@@ -17,6 +17,8 @@ namespace PopUpUI {
 class AmazonWithdrawalPanel final : public PopUpOf<AmazonWithdrawalPanel> {
  public:
   static AmazonWithdrawalPanel* Show();
+  // Closes the panel if it is open.
+  static void SetClose();
 
   // The open panel's OnBuyRefresh; calling it does nothing while there is none.
   static Action m_OnBuyRefresh();

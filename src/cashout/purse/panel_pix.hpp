@@ -1,5 +1,5 @@
 // The purse's button in the catalogue: a drawer that slides out of the screen's left edge and can
-// be tucked away again. Its template, "WithdrawalPanel/PanelPix", goes into the popup's root.
+// be tucked away again.
 #pragma once
 
 #include "engine/scene/node.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cashout/catalogue/withdrawal_main.hpp"
+#include "cashout/gift_cards/amazon_withdrawal_panel.hpp"
 #include "cashout/results/withdrawal_reduce_mgr.hpp"
 #include "cashout/server/editor_withdrawal.hpp"
 #include "core/game_data_manager.hpp"
@@ -66,7 +67,7 @@ std::optional<WithDrawalGoodsData> TipCandidateOf(const WithdrawalData& data) {
 }
 
 void OpenCatalogue() {
-  // UNCONNECTED: close AmazonWithdrawalPanel if it is open
+  PopUpUI::AmazonWithdrawalPanel::SetClose();
   PopManager::Ins().Show(PopType::WithdrawalMain);
 }
 

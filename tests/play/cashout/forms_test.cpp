@@ -174,10 +174,14 @@ TEST_F(AccountFormTest, AMinimumLeadsToTheSubmitThePurseOrTheRemark) {
     const char* cash;
     std::string opens;
   } cases[] = {
-      {"off", "PIX", true, "99.99", "LuckTimeResult"}, {"off", "PIX", true, "lots", "LuckTimeResult"},
-      {"off", "PIX", true, "100", "PopLoadingView"},   {"on", "PIX", true, "9", "WithdrawalPIX"},
-      {"on", "PIX", true, "500", "WithdrawalPIX"},     {"on", "Bank", true, "100", "PopLoadingView"},
-      {"on", "Bank", true, "9", "LuckTimeResult"},     {"on", "PIX", false, "100", "PopLoadingView"},
+      {"off", "PIX", true, "99.99", "LuckTimeResult"},
+      {"off", "PIX", true, "lots", "LuckTimeResult"},
+      {"off", "PIX", true, "100", "PopLoadingView"},
+      {"on", "PIX", true, "9", "WithdrawalPIX"},
+      {"on", "PIX", true, "500", "WithdrawalPIX"},
+      {"on", "Bank", true, "100", "PopLoadingView"},
+      {"on", "Bank", true, "9", "LuckTimeResult"},
+      {"on", "PIX", false, "100", "PopLoadingView"},
       {"on", "PIX", false, "9", "LuckTimeResult"},
   };
   const Json purse = reply["pix_purse"];

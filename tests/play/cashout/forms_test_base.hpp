@@ -12,7 +12,7 @@ namespace kalvora {
 class FormsTestBase : public PlayTest {
  protected:
   static constexpr double kCardBuildSeconds = 0.4;
-  static constexpr char kEarningSwitchMessage[] = "EARN";
+  static constexpr char kEarningSwitchMessage[] = "OnlineEarningSwitchChanged";
 
   void Start() {
     StartPlaying();

@@ -81,8 +81,11 @@ class FormsViewsTest : public FormsTestBase, public testing::WithParamInterface<
 
   static std::string History(const std::string& serverText) {
     const auto entry = [&](int status_int, const std::string& status) {
-      return Json{{"time_stamp", 1'800'000'000}, {"amount", "Rp1.000.000"}, {"status", status},
-                  {"status_int", status_int},    {"remark", serverText}};
+      return Json{{"time_stamp", 1'800'000'000},
+                  {"amount", "Rp1.000.000"},
+                  {"status", status},
+                  {"status_int", status_int},
+                  {"remark", serverText}};
     };
     return WriteJson({{"list",
                        {entry(0, "In review"), entry(4, "Paid"), entry(8, "Failed, refunded"),

@@ -24,7 +24,8 @@ class GiftCardsTest : public FormsTestBase {
   static std::vector<std::string> CardNames() {
     std::vector<std::string> names;
     for (;;) {
-      const auto path = fmt::format("AmazonWithdrawalPanel/CoinItemButton/DesText#{}", names.size());
+      const auto path =
+          fmt::format("AmazonWithdrawalPanel/CoinItemButton/DesText#{}", names.size());
       if (!IsShown(path)) return names;
       names.push_back(TextOf(path));
     }

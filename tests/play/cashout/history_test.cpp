@@ -77,7 +77,7 @@ TEST_F(HistoryTest, TheBubbleFollowsTheTappedRowAndOutlastsOnlyAnImmediateScroll
   Scroll(1);
   EXPECT_FALSE(BubbleIsUp());
 
-  game().Tap("btnShowDetail#11");
+  game().Tap("btnShowDetail#3");
   game().Step(0.6);
   game().Tap("transFailDetial");
   EXPECT_FALSE(BubbleIsUp());

@@ -21,7 +21,9 @@ class PurseTest : public FormsTestBase {
     game().Tap("WithdrawalPhone/m_CliamButton");
   }
 
-  static float DrawerX() { return RequireVisible("PanelPix").transform().anchoredPosition.x; }
+  static float DrawerX() {
+    return RequireVisible("m_PixButton").parent()->transform().anchoredPosition.x;
+  }
 };
 
 TEST_F(PurseTest, AddMovesTheGoodsIntoIt) {
@@ -30,8 +32,9 @@ TEST_F(PurseTest, AddMovesTheGoodsIntoIt) {
   EXPECT_EQ(TextOf("m_gaugeText"), "Add R$9 to your purse");
   game().Tap("m_AddButton");
 
-  EXPECT_THAT(CallsTo("withDraw"), ElementsAre(Arguments({21, "", "", "PIX", kExtra, "draw2purse",
-                                                          "withDraw_WithdrawalPIX"})));
+  EXPECT_THAT(
+      CallsTo("withDraw"),
+      ElementsAre(Arguments({21, "", "", "PIX", kExtra, "draw2purse", "withDraw_WithdrawalPIX"})));
   EXPECT_THAT(Popups(), ElementsAre("WithdrawalMain", "PopLoadingView"));
   EXPECT_EQ(ServerWithdrawMgr::withDrawRebatesGoodId(), 21);
   EXPECT_TRUE(Logged("APP_PixDeposit"));
@@ -44,8 +47,9 @@ TEST_F(PurseTest, ClaimTakesItOutToTheFormsAccountAndEarnsNoRebate) {
   ServerWithdrawMgr::withDrawRebatesGoodId() = 11;
   game().Tap(kTakeOut);
 
-  EXPECT_THAT(CallsTo("withDraw"), ElementsAre(Arguments({0, "", "", "PIX", kExtra, "purse2draw",
-                                                          "withDraw_WithdrawalPIX"})));
+  EXPECT_THAT(
+      CallsTo("withDraw"),
+      ElementsAre(Arguments({0, "", "", "PIX", kExtra, "purse2draw", "withDraw_WithdrawalPIX"})));
   EXPECT_EQ(ServerWithdrawMgr::withDrawRebatesGoodId(), 0);
   EXPECT_TRUE(Logged("APP_PixTake"));
 }
@@ -73,8 +77,9 @@ TEST_F(PurseTest, FromItsButtonItOnlyTakesOutAndOnlyWhenFull) {
   EXPECT_FALSE(IsShown("m_AddButton"));
   EXPECT_FALSE(IsShown("m_gaugeText"));
   game().Tap(kTakeOut);
-  EXPECT_THAT(CallsTo("withDraw"), ElementsAre(Arguments({0, "", "", "PIX", "", "purse2draw",
-                                                          "withDraw_WithdrawalPIX"})));
+  EXPECT_THAT(
+      CallsTo("withDraw"),
+      ElementsAre(Arguments({0, "", "", "PIX", "", "purse2draw", "withDraw_WithdrawalPIX"})));
 }
 
 TEST_F(PurseTest, ItsDrawerNeedsAPurseThatIsOnAndTheOperatorsSwitch) {

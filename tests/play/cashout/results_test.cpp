@@ -61,9 +61,10 @@ TEST_F(ResultTest, ADeductionIsToldOnTopAndCanBeDisputed) {
   AnswerSubmit(R"({"auto_review_reduce": {"status": 1, "reduce_coin": 750}})");
   EXPECT_THAT(TextOf("WithdrawalReduceCoin/DesText"), HasSubstr("750"));
   game().Tap("supportButton");
-  EXPECT_THAT(CallsTo("recordEvent"),
-              testing::IsSupersetOf({Arguments(Json::array({"revoke_dialog_show", R"([{"value":750}])"})),
-                                     Arguments(Json::array({"ac_feedback", R"([{"reason":"revoke"}])"}))}));
+  EXPECT_THAT(
+      CallsTo("recordEvent"),
+      testing::IsSupersetOf({Arguments(Json::array({"revoke_dialog_show", R"([{"value":750}])"})),
+                             Arguments(Json::array({"ac_feedback", R"([{"reason":"revoke"}])"}))}));
   EXPECT_THAT(CallsTo("toast"), IsEmpty());
   game().Step(0.6);
   EXPECT_THAT(CallsTo("toast"), ElementsAre(HasSubstr("received your report")));
