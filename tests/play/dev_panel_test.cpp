@@ -15,8 +15,11 @@
 namespace kalvora {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 constexpr char kPanel[] = "DevPanelMainPlaying";
 
@@ -146,6 +149,29 @@ TEST_F(DevPanelTest, TheSubstituteNativeAdComesAndGoesWithItsPopup) {
   game().Tap("SettingPopUPView/m_CloseGameButton");
   game().Step(0.5);
   EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(DevPanelTest, EverySubstituteDrawsWithItsTextsInPlace) {
+  options.language = "ru";
+  options.size = {270, 480};
+  StartPlaying();
+  for (const PopType popType : {PopType::DevPanel_Verify, PopType::DevPanel_AdLoading,
+                                PopType::DevPanel_AdShow, PopType::DevPanel_AdNative}) {
+    PopManager::Ins().Show(popType);
+    game().Step(0.5);
+    ASSERT_THAT(Popups(), ElementsAre(NameOf(popType)));
+    EXPECT_THAT(OverflowingTexts(), IsEmpty());
+    game().Shot(folder.path() / "popup.png");
+    Scene::FindFirst<PopUp>()->OnClose();
+  }
+}
+
+TEST_F(DevPanelTest, TheKeyWMakesUpABalanceAndAPrice) {
+  StartWith({"isUseTestKeyBoard=true"});
+  game().PressKey(Key::W);
+  const GameDataManager& hub = GameDataManager::Instance();
+  EXPECT_THAT(hub.coinNumber.value(), AllOf(Ge(30), Le(69)));
+  EXPECT_THAT(hub.NextNeedCoin.value(), AllOf(Ge(100), Le(199)));
 }
 
 TEST_F(DevPanelTest, TheSecondFailedVerificationIsFinal) {

@@ -3,6 +3,7 @@
 #include "board/game_manager.hpp"
 #include "cashout/exchange/ex_change_main.hpp"
 #include "cashout/exchange/ex_change_rule.hpp"
+#include "cashout/exchange/ex_change_star.hpp"
 #include "cashout/exchange/ex_change_tag.hpp"
 #include "cashout/exchange/exchange_data.hpp"
 #include "cashout/exchange/server_exchange_mgr.hpp"
@@ -78,6 +79,7 @@ TEST_F(ExchangeTest, TheSettingsOpenTheRulesOnce) {
   EXPECT_EQ(ExChangeRule::Show(), nullptr);
   EXPECT_THAT(Popups(), ElementsAre("SettingPopUPView", "ExChangeRule"));
   EXPECT_EQ(TextOf("ExChangeRule/DesText"), LocaleMgr::slotsRuleLiuLian());
+  game().Shot(folder.path() / "popup.png");
   game().Tap("ExChangeRule/btnClose");
   EXPECT_THAT(Popups(), ElementsAre("SettingPopUPView"));
 }
@@ -134,6 +136,7 @@ TEST_F(ExchangeTest, TheStarsCountDownAtOnePaceThroughAReload) {
 }
 
 TEST_F(ExchangeTest, EveryPopupOpensWithoutDataAndReportsBack) {
+  options.size = {270, 480};
   StartPlaying();
   for (const PopType popType : {PopType::ExChangeMain, PopType::ExChangeStar, PopType::ExChangeTag,
                                 PopType::ExChangevideoResult}) {
@@ -141,6 +144,7 @@ TEST_F(ExchangeTest, EveryPopupOpensWithoutDataAndReportsBack) {
     SCOPED_TRACE(name);
     Open(popType);
     EXPECT_THAT(OverflowingTexts(), IsEmpty());
+    game().Shot(folder.path() / "popup.png");
     game().Tap(name + "/btnOK");
     game().Tap(name + "/btnClose");
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("show", "ok", "close"));
@@ -192,6 +196,18 @@ TEST_F(ExchangeTest, TheTagMarksWhatIsMetAndHidesWhatIsNotAsked) {
   EXPECT_FALSE(IsShown("durianRow"));
 }
 
+TEST_F(ExchangeTest, TheStarPopupShowsAnOfferOnlyIfThereIsOne) {
+  StartPlaying();
+  Open(PopType::ExChangeStar);
+  ExChangeStar::instance()->SetData();
+  EXPECT_EQ(TextOf("DesText"), "Collect stars");
+
+  server().dataPopup = {.goods_cate = "Phone", .amount = "+1", .after_progress = "0.5"};
+  ExChangeStar::instance()->SetData();
+  EXPECT_EQ(TextOf("DesText"), "Phone+1");
+  EXPECT_EQ(TextOf("sliderText"), "50.000%");
+}
+
 TEST_F(ExchangeTest, TheFirstFragmentIsFreeAndTheNextCostsAVideo) {
   StartPlaying();
   game().Answer("isReady", "true");
@@ -205,6 +221,7 @@ TEST_F(ExchangeTest, TheFirstFragmentIsFreeAndTheNextCostsAVideo) {
   Open(PopType::ExChangeVideo);
   EXPECT_FALSE(IsShown("ExChangeVideo/btnOK"));
   EXPECT_EQ(TextOf("DesText"), "Watch+2");
+  game().Shot(folder.path() / "popup.png");
   game().Tap("btnVideo");
   PlayVideo(/*watchedToEnd=*/false);
   EXPECT_THAT(Popups(), SizeIs(1));

@@ -1,6 +1,7 @@
 #include "cashout/widgets/withdraw_bubble_hint.hpp"
 
 #include "core/game_data_manager.hpp"
+#include "core/keybord_mgr.hpp"
 #include "engine/base/random.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
@@ -40,8 +41,7 @@ void WithdrawBubbleHint::Start() {
 }
 
 void WithdrawBubbleHint::Update() {
-  const bool testKey = false;  // UNCONNECTED: KeybordMgr::GetKeyDown(W)
-  if (!testKey) return;
+  if (!KeybordMgr::GetKeyDown(Key::W)) return;
   GameDataManager& hub = GameDataManager::Instance();
   hub.coinNumber.SetValue(Random().Range(30, 70));
   hub.NextNeedCoin.SetValue(Random().Range(100, 200));
