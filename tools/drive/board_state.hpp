@@ -9,6 +9,10 @@
 
 namespace kalvora {
 
+// The crate's inside, in world units.
+constexpr float kCrateHalfWidth = 2.4625f;
+constexpr float kCrateFloorY = 3.85f;
+
 struct FruitState {
   int kind = 0;
   Vec2 position;

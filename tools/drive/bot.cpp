@@ -3,16 +3,13 @@
 #include <limits>
 
 #include "drive/driver.hpp"
+#include "engine/app/application.hpp"
 #include "engine/app/screen.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/time/time.hpp"
 
 namespace kalvora {
 namespace {
-
-// The crate, in world units.
-constexpr float kHalfWidth = 2.4625f;
-constexpr float kFloorY = 3.85f;
 
 // With the wait for the next fruit, this makes a drop every 1.4 s or so: a relaxed player's pace.
 constexpr double kThinkSeconds = 0.55;
@@ -28,7 +25,7 @@ constexpr float kSortingWorth = 0.25f;  // For each unit to the left, times its 
 // Where the held fruit first touches something if it falls straight down.
 Vec2 LandingPlace(const BoardState& board, float x) {
   const float radius = board.held->radius;
-  float y = kFloorY - radius;
+  float y = kCrateFloorY - radius;
   for (const FruitState& fruit : board.fruits) {
     const float reach = radius + fruit.radius;
     const float aside = std::abs(fruit.position.x - x);
@@ -77,8 +74,19 @@ int Bot::Play(double seconds) {
   return drops;
 }
 
+bool Bot::LeavePopups(double seconds) {
+  for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+    if (ReadBoardState().popups.empty() || Application::IsQuitRequested()) return true;
+    driver_.Step(kThinkSeconds);
+    const std::vector<Node*> controls = ReachableControls();
+    if (controls.empty() || ReadBoardState().popups.empty()) continue;
+    driver_.TapMiddleOf(*random_.Pick(controls));
+  }
+  return false;
+}
+
 float Bot::ChooseX(const BoardState& board) {
-  const float limit = kHalfWidth - board.held->radius;
+  const float limit = kCrateHalfWidth - board.held->radius;
   if (style_ == Style::random) return random_.Range(-limit, limit);
 
   float bestX = 0;

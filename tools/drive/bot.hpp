@@ -1,5 +1,5 @@
 // Plays the board through the pointer, as a player would: for tuning the fruit tables, for
-// benchmarks and for long runs. It has its own random numbers and leaves popups to its caller.
+// benchmarks and for long runs. It has its own random numbers.
 #pragma once
 
 #include <array>
@@ -22,6 +22,10 @@ class Bot {
 
   // Plays for that long, or until a popup is open. Gives the number of fruits that it dropped.
   int Play(double seconds);
+
+  // Taps its way out of whatever is open, by any controls. False if it is still there after that
+  // long. It also stops when one of its taps quits the game.
+  bool LeavePopups(double seconds);
 
  private:
   float ChooseX(const BoardState& board);

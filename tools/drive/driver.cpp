@@ -85,7 +85,11 @@ void Driver::Tap(std::string_view path) {
   if (const Selectable* control = ControlOf(*target); control && !control->IsInteractable()) {
     throw std::runtime_error(fmt::format("{} is not interactable", path));
   }
-  Press(Screen::ToPixels()(point));
+  TapMiddleOf(node);
+}
+
+void Driver::TapMiddleOf(const Node& node) {
+  Press(Screen::ToPixels()(VisibleRect(node).Center()));
   Release();
 }
 

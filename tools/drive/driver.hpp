@@ -61,6 +61,7 @@ class Driver {
   void Release();
   // Presses and releases a control through the real hit test; see FindVisible for the path.
   void Tap(std::string_view path);
+  void TapMiddleOf(const Node& node);
   void Type(std::string text);
   void PressKey(Key key);
 

@@ -45,6 +45,16 @@ void CollectItems(const Node& node, std::vector<UiItem>& items) {
   for (const Node* child : node.Children()) CollectItems(*child, items);
 }
 
+void CollectReachable(Node& node, std::vector<Node*>& controls) {
+  if (!node.IsActiveInHierarchy()) return;
+  const Selectable* control = ControlOf(node);
+  if (control && control->IsInteractable() && IsVisible(node) &&
+      TapTarget(VisibleRect(node).Center()) == &node) {
+    controls.push_back(&node);
+  }
+  for (Node* child : node.Children()) CollectReachable(*child, controls);
+}
+
 // Whole numbers go without a fraction, whatever their type.
 template <class T>
 Json ToJson(const T& argument) {
@@ -89,6 +99,12 @@ std::vector<UiItem> ListInterface(std::string_view path) {
     for (const auto& root : Scene::Roots()) CollectItems(*root, items);
   }
   return items;
+}
+
+std::vector<Node*> ReachableControls() {
+  std::vector<Node*> controls;
+  for (const auto& root : Scene::Roots()) CollectReachable(*root, controls);
+  return controls;
 }
 
 Json ArgumentsOf(const HostCall& call) {

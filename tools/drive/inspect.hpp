@@ -34,6 +34,9 @@ struct UiItem {
 // Those at and below the path's node; all of them for an empty path.
 std::vector<UiItem> ListInterface(std::string_view path = "");
 
+// The controls that a tap on their middle would press.
+std::vector<Node*> ReachableControls();
+
 // The arguments of a bridge call as a JSON array.
 Json ArgumentsOf(const HostCall& call);
 

@@ -19,6 +19,8 @@ class Object {
   virtual ~Object() { Expire(); }
 
   bool IsAlive() const { return *alive_; }
+  // How many links, subscriptions, timers and tweens refer to it; for finding leaks.
+  long RefCount() const { return alive_.use_count() - 1; }
 
  protected:
   // Ends the object's life ahead of its memory.

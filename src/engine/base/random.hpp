@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "engine/base/math.hpp"
 
@@ -19,6 +20,12 @@ class RandomSource {
   // From 0 up to but not including 1.
   float Value();
   Vec2 InsideUnitCircle();
+
+  // One of the items, of which there must be at least one.
+  template <class Items>
+  auto& Pick(Items& items) {
+    return items[Range(0, static_cast<int>(std::size(items)))];
+  }
 
  private:
   std::uint64_t Next();
