@@ -4,6 +4,7 @@
 
 #include "board/fruit_manager.hpp"
 #include "board/game_manager.hpp"
+#include "engine/base/random.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/prefs.hpp"
 
