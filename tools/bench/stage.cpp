@@ -54,8 +54,9 @@ std::vector<Fruit*> Stage::Pile(int count) {
 
 void Stage::FillCrate() {
   const int kinds[] = {9, 7, 8, 3, 5, 1, 6, 4, 2, 0, 3, 1, 2, 0};
+  RandomSource random;
   for (bool left = true; const int kind : kinds) {
-    PlaceAloof(kind, {std::exchange(left, !left) ? -1.2f : 1.2f, -2});
+    PlaceAloof(kind, {(std::exchange(left, !left) ? -1 : 1) * random.Range(0.6f, 1.3f), -2});
     driver_.Step(1.2);
   }
   driver_.Step(20);
