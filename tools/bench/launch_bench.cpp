@@ -39,7 +39,8 @@ class Contest {
     const std::string command =
         fmt::format(R"(KALVORA_PROBE_FRAMES={} LD_PRELOAD="$PROBE" exec {})", frames, program);
     const double start = SteadySeconds();
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"),
+                                                                 pclose);
     Sample sample;
     if (!output || std::fscanf(output.get(), "%lf %lf %d %d", &sample.launchSeconds,
                                &sample.peakMebibytes, &sample.width, &sample.height) != 4) {

@@ -42,7 +42,9 @@ void Count(const Node& node, long& nodes, long& mostRefs) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, Log::Sink log) : random_(seed), log_(std::move(log)) { Restart(); }
+Monkey::Monkey(std::uint64_t seed, Log::Sink log) : random_(seed), log_(std::move(log)) {
+  Restart();
+}
 
 Monkey::Tally Monkey::Play(double gameSeconds) {
   for (const double end = GameSeconds() + gameSeconds; GameSeconds() < end;) {

@@ -10,10 +10,25 @@ namespace {
 
 enum class Mischief { None, Delay, Drop, Repeat, Truncate, Mistype, Refuse, Count };
 
-constexpr const char* kOddValues[] = {
-    "null",     "true",  "0",           "-1",     "2147483647",  "-2147483648", "9223372036854775807",
-    "1e300",    "0.5",   "[]",          "{}",     "[null]",      R"("")",       R"("NaN")",
-    R"("-1e38")", R"("7")", R"("{0}{9}%s")", R"("../..")", R"("<a href=x>ไทย")"};
+constexpr const char* kOddValues[] = {"null",
+                                      "true",
+                                      "0",
+                                      "-1",
+                                      "2147483647",
+                                      "-2147483648",
+                                      "9223372036854775807",
+                                      "1e300",
+                                      "0.5",
+                                      "[]",
+                                      "{}",
+                                      "[null]",
+                                      R"("")",
+                                      R"("NaN")",
+                                      R"("-1e38")",
+                                      R"("7")",
+                                      R"("{0}{9}%s")",
+                                      R"("../..")",
+                                      R"("<a href=x>ไทย")"};
 constexpr int kErrorCodes[] = {0, 500, 1029, 1030, 1031, 1032, 1033};
 
 void CollectValues(Json& json, std::vector<Json*>& values) {
@@ -74,7 +89,8 @@ void UnrulyHost::Mangle(HostMessage reply) {
 }
 
 void UnrulyHost::PostLate(HostMessage reply) {
-  Timer::After(random_.Range(0.0f, kMaxDelaySeconds), {this, [this, reply] { toGame_->Post(reply); }});
+  Timer::After(random_.Range(0.0f, kMaxDelaySeconds),
+               {this, [this, reply] { toGame_->Post(reply); }});
 }
 
 std::string UnrulyHost::Mistyped(const std::string& payload) {

@@ -16,7 +16,8 @@ namespace {
 long PeakKibibytes() {
   long peak = 0;
   std::FILE* status = std::fopen("/proc/self/status", "r");
-  for (char line[200]; std::fgets(line, sizeof line, status);) std::sscanf(line, "VmHWM: %ld", &peak);
+  for (char line[200]; std::fgets(line, sizeof line, status);)
+    std::sscanf(line, "VmHWM: %ld", &peak);
   std::fclose(status);
   return peak;
 }
