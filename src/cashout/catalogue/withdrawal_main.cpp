@@ -233,6 +233,8 @@ CoinItemButton& WithdrawalMain::CardAt(std::size_t index) {
 }
 
 Routine WithdrawalMain::ShowTutorial(Ref<Node> pos) {
+  LayOutNow(list->content());
+  list->Reveal(*pos);
   co_await Seconds{kHandDelaySeconds};
   m_tutorial->transform().SetPosition(pos->transform().Position() + kHandFromCard);
   m_tutorial->SetActive(true);

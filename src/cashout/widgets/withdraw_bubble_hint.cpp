@@ -9,6 +9,7 @@
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 #include "ui/texts/locale_mgr.hpp"
+#include "ui/tools.hpp"
 #include "ui/widgets/gauge.hpp"
 
 namespace kalvora {
@@ -74,9 +75,9 @@ void WithdrawBubbleHint::BubbleChanged() {
   const GameDataManager& hub = GameDataManager::Instance();
   const std::string goods = hub.RP.value();
   if (VantorUtils::On(StaticOnlineParams::use_new_ui)) {
-    // The difference of two floats has noise in its last digits.
+    const float missing = hub.GetAnotherPR.value();
     const std::string cash =
-        fmt::format("{}{:.7g}", hub.PRSymbol.value(), hub.GetAnotherPR.value());
+        hub.PRSymbol.value() + Tools::OnValueThousandBits(missing, missing != std::floor(missing));
     return title->SetText(FillIn(WithLineBreaks("WithdrawalText 1"), cash, goods));
   }
   title->SetText(FillIn(WithLineBreaks("WithdrawalText"), hub.GetAnotherCoin.value(), goods));

@@ -1,0 +1,162 @@
+#include "cashout/server/server_withdraw_mgr.hpp"
+#include "cashout/server/withdraw_rebate_mgr.hpp"
+#include "rewards/server/server_mgr.hpp"
+#include "rewards/verification/error_mgr.hpp"
+#include "support/goods_test.hpp"
+
+namespace kalvora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using GoodsReplyTest = GoodsTest;
+
+TEST_F(GoodsReplyTest, AFailedReplyEndsTheWaitAndLeavesItsRouteToTheNextGoodOne) {
+  StartPlaying();
+  for (const char* failure : {"", R"({"exception_data":{}})", "<html>", R"({"coin":[]})"}) {
+    SCOPED_TRACE(failure);
+    game().Tap("GetMoneyButtonContrl/btn");
+    EXPECT_THAT(CallsTo("queryGoodsNew"), ElementsAre(R"(["queryGoods_GetMoneyButtonOnClick"])"));
+    EXPECT_THAT(Popups(), ElementsAre("PopLoadingView"));
+    SendGoods(failure);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(CallsTo("toast"), SizeIs(1));
+  }
+
+  game().Send("queryGoods_Finish", "{}");
+  game().Step(1);
+  EXPECT_TRUE(IsShown("WithdrawalMain/noGoods"));
+  game().Tap("WithdrawalMain/m_CloseButton");
+  SendGoods("{}");
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(GoodsReplyTest, GiftCardsAreListedOnceByTheirDurians) {
+  StartPlaying();
+  SendGoods(Reply("{}", {{GiftCard(R"({"id":1,"name":"far","durian":9})"), Item(),
+                          GiftCard(R"({"id":3,"name":"first","durian":2})")},
+                         {GiftCard(R"({"id":3,"name":"again","durian":1})"),
+                          GiftCard(R"({"id":2,"name":"second","durian":2})")}}));
+  std::vector<std::string> names;
+  for (const auto& card : ServerWithdrawMgr::Ins()->amzoneGoods) names.push_back(card.name);
+  EXPECT_THAT(names, ElementsAre("first", "second", "far"));
+}
+
+TEST_F(GoodsReplyTest, TheGiftCardsRouteHoldsTheCatalogueBackUntilTheCashButton) {
+  StartPlaying();
+  game().Tap("HomeAmzoneButtonControl");
+  SendGoods("{}");
+  EXPECT_THAT(Popups(), ElementsAre("AmazonWithdrawalPanel"));
+
+  ServerWithdrawMgr::isCoinOrWithdrawQueryGoods() = true;
+  SendGoods("{}");
+  EXPECT_THAT(Popups(), ElementsAre("AmazonWithdrawalPanel"));
+
+  ServerWithdrawMgr::accessGoodType() = AccessGoodType::None;
+  SendGoods("{}");
+  EXPECT_THAT(Popups(), ElementsAre("WithdrawalMain"));
+}
+
+TEST_F(GoodsReplyTest, EachGoodsIsTippedOnceAndOnlyWhenThePlayerCanActOnIt) {
+  const std::string reply =
+      Reply("{}", {{Item(R"({"name":"locked"})")}, {Item(R"({"name":"R$2","enable":1})")}});
+  Launch();
+  game().Send("queryGoodsNew_Finish", reply);
+  EXPECT_THAT(Popups(), ElementsAre("LoadingPopUp"));
+  Quit();
+
+  StartPlaying();
+  OpenCatalogue(reply);
+  SendGoods(reply);
+  EXPECT_THAT(Popups(), ElementsAre("WithdrawalMain"));
+  Quit();
+
+  StartPlaying();
+  ErrorMgr::OpenPanel_Warn_1031();
+  SendGoods(reply);
+  EXPECT_THAT(Popups(), ElementsAre("HumanMachineFailed"));
+  Quit();
+
+  StartPlaying();
+  SendGoods(reply);
+  EXPECT_THAT(TextsOf("WithdrawTipPopUpView"), Contains("R$2"));
+  game().Tap("WithdrawTipPopUpView/m_OkButton");
+  EXPECT_THAT(Popups(), ElementsAre("WithdrawalMain"));
+  Quit();
+
+  StartPlaying();
+  SendGoods(reply);
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(GoodsReplyTest, ASubmitsReplyOpensItsResultAndAsksForTheBalance) {
+  constexpr char kReduced[] = R"({"auto_review_reduce":{"status":1,"reduce_coin":70}})";
+  const struct {
+    const char* reply;
+    const char* noticeSwitch;
+    std::vector<std::string> popups;
+  } cases[] = {
+      {"{}", "1", {"WithdrawalSuccess"}},
+      {kReduced, "1", {"WithdrawalSuccess", "WithdrawalReduceCoin"}},
+      {kReduced, "0", {"WithdrawalSuccess"}},
+      {"[", "1", {}},
+  };
+  for (const auto& [reply, noticeSwitch, popups] : cases) {
+    SCOPED_TRACE(reply);
+    game().Answer("getCloudParam:withdrawal_afs_reduce", noticeSwitch);
+    StartPlaying();
+    std::string heard;
+    ServerWithdrawMgr::onFinish_SubmitResult().Subscribe(
+        AppOwner(), [&heard](const std::string& json) { heard = json; });
+    game().Send("withDraw_Finish", reply);
+    EXPECT_EQ(Popups(), popups);
+    EXPECT_THAT(CallsTo("queryUserInfo"), SizeIs(popups.empty() ? 0 : 1));
+    EXPECT_EQ(heard, reply);
+    Quit();
+  }
+}
+
+TEST_F(GoodsReplyTest, ACollectedRebateLeadsBackToTheCatalogue) {
+  game().Answer("getCloudParam:w_r_v_pop", "0");
+  StartPlaying();
+  game().Send("withDraw_Finish", R"({"return_coin":500})");
+  ServerWithdrawMgr::isCoinOrWithdrawQueryGoods() = false;
+  game().Tap("WithdrawalSuccess/m_CliamButton");
+  game().Step(2);
+  game().Tap("VideoPopUP/btnOK");
+  EXPECT_THAT(CallsTo("queryGoodsNew"), Contains(R"(["queryGoods_WithDrawRebatesSuccess"])"));
+
+  game().Send("coinReward_Finish", WithdrawRebateMgr::EditorJson());
+  EXPECT_THAT(Popups(), ElementsAre("PremPopUPSuccess"));
+  SendGoods("{}");
+  EXPECT_THAT(Popups(), Contains("WithdrawalMain"));
+}
+
+TEST_F(GoodsReplyTest, TheSamplesAnswerInPlaceOfTheHost) {
+  game();
+  ServerMgr::IsUseAnd() = false;
+  ServerMgr::IsUseTest() = true;
+  StartPlaying();
+  game().Tap("GetMoneyButtonContrl/btn");
+  game().Step(0.5);
+  EXPECT_THAT(TextsOf("channels"), ElementsAre("OVO", "DANA"));
+  EXPECT_EQ(TextOf("CoinItem_0/valueCountDown"), "00:00:15");
+  EXPECT_THAT(ServerWithdrawMgr::Ins()->amzoneGoods, SizeIs(4));
+  EXPECT_THAT(OverflowingTexts(), IsEmpty());
+
+  game().Tap("m_historyButton");
+  EXPECT_THAT(TextsOf("WithdrawalHistory"), Contains("Failed, refunded"));
+  ServerWithdrawMgr::Post_SubmitWithdrawal(431, "", "", "OVO", "", "withdraw", "scene");
+  EXPECT_THAT(Popups(), Contains("WithdrawalSuccess"));
+  ServerWithdrawMgr::Post_LaunchReviewFlow();
+  for (const char* method :
+       {"queryGoodsNew", "queryWithdrawList", "withDraw", "launchReviewFlow"}) {
+    EXPECT_THAT(CallsTo(method), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kalvora
