@@ -22,6 +22,7 @@ Routine AfterWaits(int count, Done action) {
 template <class Wait>
 Routine Drive(float duration, float end, std::function<double()> clock, Progress progress,
               Done done) {
+  clock();  // The time between building the routine and starting it does not count.
   progress(0);
   for (double elapsed = 0;;) {
     co_await Wait{};

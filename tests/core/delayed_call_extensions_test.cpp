@@ -55,6 +55,15 @@ TEST_F(DelayedCallTest, OnlyRealTimeGoesOnWhileTheGameStands) {
   EXPECT_EQ(calls, "0 |0.5 |1 done|");
 }
 
+TEST_F(DelayedCallTest, RealTimeCountsFromTheStartOfARoutineThatWasBuiltEarlier) {
+  Routine routine = DoCallLerpRealtime(0.05f, progress, done);
+  Run(3);
+  calls.clear();
+  owner.StartRoutine(std::move(routine));
+  Run(3);
+  EXPECT_EQ(calls, "0 |0.5 |1 done|");
+}
+
 TEST_F(DelayedCallTest, AStopInTheLastProgressCallStillCancelsTheCompletion) {
   RoutineHandle routine;
   const auto stopAtEnd = [&](float t) {

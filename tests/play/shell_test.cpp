@@ -99,7 +99,8 @@ TEST_F(ShellTest, ANewGameEmptiesTheBoardWithoutStartingUpAgain) {
 TEST_F(ShellTest, TheBackKeyAsksAgainHoweverItsPopupWentAndOnlyYesQuits) {
   StartPlaying();
   for (const char* wayOut : {"m_CloseButton", "stayButton"}) {
-    game().PressKey(Key::Escape);
+    for (int presses = 0; presses < 3; ++presses) game().PressKey(Key::Escape);
+    EXPECT_THAT(Popups(), ElementsAre("ExitSure"));
     game().Tap(wayOut);
     EXPECT_THAT(Popups(), IsEmpty());
   }

@@ -1,5 +1,10 @@
 #include "core/dev_config.hpp"
+#include "drive/inspect.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/localization/localization.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "sdk/ads/vantor_reward_ad.hpp"
 #include "sdk/ads/ad_mgr.hpp"
 #include "sdk/ads/vantor_ad_manager.hpp"
 #include "sdk/bridge_test_base.hpp"
@@ -91,6 +96,30 @@ TEST_F(AdsTest, TheGameHearsOneOutcomeOfAVideo) {
   host.SetAnswer("isReady", "false");
   show();
   EXPECT_THAT(heard, ElementsAre("give", "error", "error"));
+}
+
+TEST_F(AdsTest, AFailureIsExplainedOnRequestAndReportedOnlyOnceThatIsRead) {
+  const struct {
+    bool ready, online;
+    const char* term;
+  } kFailures[] = {{true, true, "AD/BREAK"}, {false, true, "AD/NOREADY"}, {false, false, "AD/NONET"}};
+  for (const auto& [ready, online, term] : kFailures) {
+    SCOPED_TRACE(term);
+    host.SetAnswer("isReady", ready ? "true" : "false");
+    device.networkReachable = online;
+    VantorRewardAd::Ins().ShowRV("box", "gift", Note("success"), Note("failure"), /*showPop=*/true);
+    if (ready) Receive(kVideoClosed, "0");
+
+    const std::string& message = RequireVisible("PopupView/descriptionText").Get<Text>()->text();
+    EXPECT_EQ(message, Localization::Translate(term));
+    EXPECT_THAT(message, testing::Not(testing::AnyOf("", term))) << "the term is missing";
+    EXPECT_FALSE(FindVisible("closeButton") || FindVisible("cancelBtn02"));
+    EXPECT_THAT(heard, IsEmpty());
+
+    RequireVisible("yesBtn01").Get<Button>()->onClick();
+    EXPECT_THAT(TakeHeard(), ElementsAre("failure"));
+    EXPECT_FALSE(FindVisible("PopupView"));
+  }
 }
 
 TEST_F(AdsTest, AVideoIsLoadedOnlyWhenNoneIsReady) {

@@ -1,6 +1,7 @@
 #include "drive/commands.hpp"
 
 #include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -19,6 +20,7 @@ class Line {
   explicit Line(std::string_view text) : text_(text) {}
 
   bool IsAtEnd() const { return Trim(text_).empty(); }
+  std::size_t WordCount() const { return Words(text_).size(); }
 
   std::string Word() {
     if (IsAtEnd()) throw std::runtime_error("an argument is missing");
@@ -43,6 +45,12 @@ class Line {
     return std::string(rest.substr(rest.empty() ? 0 : 1));
   }
 
+  // The rest, which may hold spaces but must not be empty.
+  std::string Path() {
+    if (IsAtEnd()) throw std::runtime_error("an argument is missing");
+    return std::string(Trim(std::exchange(text_, "")));
+  }
+
  private:
   std::string_view text_;
 };
@@ -58,9 +66,9 @@ void Launch(Driver& driver, Line&, Json&) { driver.Launch(); }
 void Press(Driver& driver, Line& line, Json&) { driver.Press(line.Point()); }
 void Move(Driver& driver, Line& line, Json&) { driver.Move(line.Point()); }
 void Release(Driver& driver, Line&, Json&) { driver.Release(); }
-void Tap(Driver& driver, Line& line, Json&) { driver.Tap(Trim(line.Rest())); }
+void Tap(Driver& driver, Line& line, Json&) { driver.Tap(line.Path()); }
 void Type(Driver& driver, Line& line, Json&) { driver.Type(line.Rest()); }
-void Shot(Driver& driver, Line& line, Json&) { driver.Shot(Trim(line.Rest())); }
+void Shot(Driver& driver, Line& line, Json&) { driver.Shot(line.Path()); }
 
 void Step(Driver& driver, Line& line, Json&) {
   const auto seconds = line.Number<double>();
@@ -155,31 +163,35 @@ void Ui(Driver&, Line& line, Json& reply) {
   }
 }
 
+// For a command whose last argument is the rest of the line.
+constexpr std::size_t kRest = std::numeric_limits<std::size_t>::max();
+
 struct Command {
   std::string_view name;
   void (*run)(Driver& driver, Line& line, Json& reply);
+  std::size_t mostArguments;
   bool needsLaunch = true;
 };
 
 constexpr Command kCommands[] = {
-    {"launch", Launch, false},
-    {"answer", Answer, false},
-    {"set", Set, false},
-    {"step", Step},
-    {"press", Press},
-    {"move", Move},
-    {"release", Release},
-    {"tap", Tap},
-    {"type", Type},
-    {"key", PressKey},
-    {"send", Send},
-    {"calls", Calls},
-    {"get", Get},
-    {"place", Place},
-    {"bot", PlayByBot},
-    {"state", State},
-    {"ui", Ui},
-    {"shot", Shot},
+    {"launch", Launch, 0, false},
+    {"answer", Answer, kRest, false},
+    {"set", Set, kRest, false},
+    {"step", Step, 1},
+    {"press", Press, 2},
+    {"move", Move, 2},
+    {"release", Release, 0},
+    {"tap", Tap, kRest},
+    {"type", Type, kRest},
+    {"key", PressKey, 1},
+    {"send", Send, kRest},
+    {"calls", Calls, 0},
+    {"get", Get, 1},
+    {"place", Place, 3},
+    {"bot", PlayByBot, 3},
+    {"state", State, 0},
+    {"ui", Ui, kRest},
+    {"shot", Shot, kRest},
 };
 
 Json Run(Driver& driver, Line line) try {
@@ -187,10 +199,10 @@ Json Run(Driver& driver, Line line) try {
   const auto command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw std::runtime_error("no such command: " + name);
   if (command->needsLaunch && !driver.IsLaunched()) throw std::runtime_error("launch comes first");
+  if (line.WordCount() > command->mostArguments) throw std::runtime_error("too many arguments");
 
   Json reply = {{"ok", true}};
   command->run(driver, line, reply);
-  if (!line.IsAtEnd()) throw std::runtime_error("too many arguments: " + line.Rest());
   return reply;
 } catch (const std::runtime_error& error) {
   return {{"ok", false}, {"error", error.what()}};

@@ -78,6 +78,12 @@ void AdMgr::HideNativeAd() {
 
 bool AdMgr::isIn15s() const { return timerCountdown < kYoungSceneSeconds; }
 
+// A popup that went with the last scene could not take its ad down, which would cover the board.
+void AdMgr::OnCreated() {
+  SceneSingleton::OnCreated();
+  if (NativeAd::IsOnScreen()) HideNativeAd();
+}
+
 void AdMgr::FixedUpdate() { timerCountdown += Time::FixedDelta(); }
 
 }  // namespace kalvora

@@ -40,6 +40,7 @@ class AdMgr final : public SceneSingleton<AdMgr> {
   Callback<const std::string&> EventOnLoadAd;
 
  private:
+  void OnCreated() override;
   void FixedUpdate() override;
 
   bool devIsReadyAd = false;
