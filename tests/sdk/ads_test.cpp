@@ -4,9 +4,9 @@
 #include "engine/localization/localization.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "sdk/ads/vantor_reward_ad.hpp"
 #include "sdk/ads/ad_mgr.hpp"
 #include "sdk/ads/vantor_ad_manager.hpp"
+#include "sdk/ads/vantor_reward_ad.hpp"
 #include "sdk/bridge_test_base.hpp"
 #include "ui/audio/audio_manager.hpp"
 
@@ -102,7 +102,8 @@ TEST_F(AdsTest, AFailureIsExplainedOnRequestAndReportedOnlyOnceThatIsRead) {
   const struct {
     bool ready, online;
     const char* term;
-  } kFailures[] = {{true, true, "AD/BREAK"}, {false, true, "AD/NOREADY"}, {false, false, "AD/NONET"}};
+  } kFailures[] = {
+      {true, true, "AD/BREAK"}, {false, true, "AD/NOREADY"}, {false, false, "AD/NONET"}};
   for (const auto& [ready, online, term] : kFailures) {
     SCOPED_TRACE(term);
     host.SetAnswer("isReady", ready ? "true" : "false");
