@@ -1,13 +1,13 @@
-// Opens the rules of the game, which explain the slots. A template puts it on any button's node.
+// Makes the button on its node open the rules, which explain the slots, besides whatever else a
+// press does.
 #pragma once
 
-#include "sdk/views/vantor_button.hpp"
-#include "ui/ports.hpp"
+#include "engine/scene/component.hpp"
 
 namespace kalvora {
 
-class SlotRulesButton final : public Vantor::VantorButton {
-  void OnClick() override { OpenExchangeRules(); }
+class SlotRulesButton final : public Component {
+  void Bind(Binder& binder) override;
 };
 
 }  // namespace kalvora
