@@ -96,7 +96,9 @@ TEST_F(SlotBoxTest, TheAdButtonAppearsPastItsThresholdAndHintsUntilPressed) {
 }
 
 TEST_F(SlotBoxTest, TheAdButtonCountsDownAfterAnAdAlsoAcrossRestarts) {
-  const auto isReady = [] { return RequireVisible("SlotAdButton/button").Get<Button>()->interactable; };
+  const auto isReady = [] {
+    return RequireVisible("SlotAdButton/button").Get<Button>()->interactable;
+  };
   Start();
   Hub().slotProgressCumulative.SetValue(300);
   Scene::FindFirst<SlotAdButtonContrl>()->OnSlotAdWatched();

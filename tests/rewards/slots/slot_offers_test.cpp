@@ -17,7 +17,8 @@ class SlotOffersTest : public SlotsTest {
  protected:
   // Notes its name, and the popups that are open when it runs.
   Action Note(std::string name) {
-    return {&Hub(), [=, this] { notes.push_back(fmt::format("{}:{}", name, fmt::join(Popups(), ","))); }};
+    return {&Hub(),
+            [=, this] { notes.push_back(fmt::format("{}:{}", name, fmt::join(Popups(), ","))); }};
   }
 
   void OfferAd() {
@@ -50,8 +51,8 @@ TEST_F(SlotOffersTest, ThePushPopupRunsItsCallbacksAroundTheSpin) {
   PushResult::Show(Note("shown again"), Note("ok again"), Note("refused"));
   game().Step(0.5);
   game().Tap("m_OKButton");
-  EXPECT_THAT(notes, ElementsAre("shown:PushResult", "refused:PushResult", "close:",
-                                 "ok:SlotRewardPopUP"));
+  EXPECT_THAT(
+      notes, ElementsAre("shown:PushResult", "refused:PushResult", "close:", "ok:SlotRewardPopUP"));
 }
 
 TEST_F(SlotOffersTest, TheSlotAdAddsProgressAndMarksACompletedStretch) {
@@ -60,7 +61,8 @@ TEST_F(SlotOffersTest, TheSlotAdAddsProgressAndMarksACompletedStretch) {
     bool earning;
     int progress;
     bool completes;
-  } cases[] = {{0, true, 80, false}, {81, true, 80, false}, {80, false, 30, false}, {80, true, 80, true}};
+  } cases[] = {
+      {0, true, 80, false}, {81, true, 80, false}, {80, false, 30, false}, {80, true, 80, true}};
   Start();
   for (const auto& row : cases) {
     SCOPED_TRACE(fmt::format("{} {}", row.threshold, row.earning));

@@ -27,9 +27,9 @@ class SlotsTest : public PlayTest {
   void SetEarning(bool on) { game().Send("OnlineEarningSwitchChanged", on ? "2" : "0"); }
 
   void Reply(std::string_view reward, std::string_view token = "token") {
-    game().Send("querySlots_Finish",
-                fmt::format(R"({{"reward":"{}","random":"{}","amount":25,"name":"R$5"}})", reward,
-                            token));
+    game().Send(
+        "querySlots_Finish",
+        fmt::format(R"({{"reward":"{}","random":"{}","amount":25,"name":"R$5"}})", reward, token));
   }
 
   // The analytics events since the last time, each with its values.

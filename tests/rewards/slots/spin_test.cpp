@@ -190,7 +190,8 @@ TEST_F(SlotsTest, TheResultIsAlsoTheDialogForAFailure) {
   game().Step(0.5);
   EXPECT_EQ(TextOf("ResultLose"), message);
   EXPECT_THAT(OverflowingTexts(), IsEmpty());
-  EXPECT_FALSE(IsShown("ResultImage") || IsShown("m_CloseButton") || IsShown("LuckTimeResult/title"));
+  EXPECT_FALSE(IsShown("ResultImage") || IsShown("m_CloseButton") ||
+               IsShown("LuckTimeResult/title"));
   const Rect card = RequireVisible("LuckTimeResult/card").transform().WorldRect();
   EXPECT_GE(card.min.y, 360) << "The native ad needs the room below";
   game().Tap("m_CliamButton");
