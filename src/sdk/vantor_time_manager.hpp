@@ -6,7 +6,7 @@
 
 #include "core/singleton.hpp"
 #include "engine/time/time.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 
 namespace kalvora {
 

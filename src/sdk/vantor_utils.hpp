@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 
 namespace kalvora {
 

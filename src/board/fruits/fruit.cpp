@@ -10,7 +10,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/templates/binder.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 
 namespace kalvora {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 
 namespace kalvora::PopUpUI {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/callback.hpp"
+#include "engine/base/log.hpp"
 
 namespace kalvora {
 
@@ -36,9 +37,9 @@ class H_List {
   }
 
   // The callbacks are raised while the items are still listed. A range that is not wholly inside
-  // the list changes nothing.
+  // the list gives an error line and changes nothing.
   void RemoveRange(int index, int count) {
-    if (!Holds(index, count)) return;
+    if (!Holds(index, count)) return Log::Error("The list has no {} items at {}", count, index);
     const std::vector<T> removed(begin() + index, begin() + index + count);
     for (const T& item : removed) Raise(removeAction, item);
     if (Holds(index, count)) items_.erase(begin() + index, begin() + index + count);
@@ -57,7 +58,7 @@ class H_List {
 
  private:
   bool Holds(int index, int count) const {
-    return index >= 0 && count > 0 && count <= Count() - index;
+    return index >= 0 && count >= 0 && count <= Count() - index;
   }
 
   void Raise(const Callback<const T&>& action, const T& item) const {

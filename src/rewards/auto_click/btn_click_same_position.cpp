@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/crypto_prefs.hpp"
+#include "core/util/u_vector.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/strings.hpp"
 #include "engine/input/input.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
@@ -59,25 +59,11 @@ void BtnClickSamePosition::OnClick() {
 }
 
 std::vector<Vec2> BtnClickSamePosition::ClickPosS() const {
-  // UNCONNECTED: U_Vector::String_to_VectorS
-  const std::string text = CryptoPrefs::GetString(PrefsKey());
-  std::vector<Vec2> points;
-  for (const std::string_view item : Split(text, '&')) {
-    const auto parts = Split(item, '-');
-    const auto x = ParseNumber<int>(parts.front());
-    const auto y = ParseNumber<int>(parts.back());
-    if (parts.size() != 2 || !x || !y) return {};
-    points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
-  }
-  return points;
+  return U_Vector::String_to_VectorS(CryptoPrefs::GetString(PrefsKey()));
 }
 
 void BtnClickSamePosition::SetClickPosS(const std::vector<Vec2>& points) const {
-  std::string text;
-  for (const Vec2 point : points) {
-    text += fmt::format("{}{:.0f}-{:.0f}", text.empty() ? "" : "&", point.x, point.y);
-  }
-  CryptoPrefs::SetString(PrefsKey(), text);
+  CryptoPrefs::SetString(PrefsKey(), U_Vector::VectorS_to_String(points));
 }
 
 void BtnClickSamePosition::OnDetectedCheating() const {

@@ -5,7 +5,7 @@
 #include "rewards/bonus/addition_panel.hpp"
 #include "rewards/bonus/server_addition_mgr.hpp"
 #include "rewards/offers/reward_item.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "sdk/analytics/finder_and_reyun_event.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 

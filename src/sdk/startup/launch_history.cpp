@@ -1,7 +1,7 @@
 #include "sdk/startup/launch_history.hpp"
 
 #include "core/crypto_prefs.hpp"
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 #include "sdk/vantor_utils.hpp"
 
 namespace kalvora {

@@ -1,5 +1,6 @@
 #include "ui/toasts/cpt_toast.hpp"
 
+#include "core/util/u_string.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
@@ -12,7 +13,7 @@ constexpr float kSecondsPerByte = 0.1f;
 }  // namespace
 
 float CptToast::ReadingSeconds(std::string_view text) {
-  return static_cast<float>(text.size()) * kSecondsPerByte;
+  return static_cast<float>(U_String::GetByteLength(text)) * kSecondsPerByte;
 }
 
 void CptToast::SetActive(bool active) {

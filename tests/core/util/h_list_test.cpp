@@ -1,13 +1,15 @@
 #include "core/util/h_list.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include "support/engine_test.hpp"
 
 namespace kalvora {
 namespace {
 
-TEST(H_List, TellsOfEveryChangeWithTheListAsItThenIs) {
+using HListTest = EngineTest;
+
+TEST_F(HListTest, TellsOfEveryChangeWithTheListAsItThenIs) {
   const Object owner;
   H_List<int> list;
   std::string heard;
@@ -25,6 +27,7 @@ TEST(H_List, TellsOfEveryChangeWithTheListAsItThenIs) {
   list.RemoveRange(-1, 1);
   list.RemoveRange(1, 2);
   EXPECT_EQ(std::exchange(heard, ""), "+1/3 +2/3 +3/3 -2/3 -3/3 ");
+  EXPECT_EQ(errors.size(), 2u);
 
   list.changeAction = note("~");
   list.Add(1);

@@ -1,4 +1,4 @@
-#include "sdk/date_time.hpp"
+#include "core/util/date_time.hpp"
 
 #include <fmt/core.h>
 
@@ -13,13 +13,21 @@ DateTime LocalNow() {
   return DateTime{chrono::seconds{Time::UnixSeconds() + Time::UtcOffsetSeconds()}};
 }
 
-std::string DateText(DateTime time) {
+CalendarTime ToCalendar(DateTime time) {
   const auto midnight = chrono::floor<chrono::days>(time);
   const chrono::year_month_day date{midnight};
   const chrono::hh_mm_ss clock{time - midnight};
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                     clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+  return {.year = static_cast<int>(date.year()),
+          .month = static_cast<int>(unsigned{date.month()}),
+          .day = static_cast<int>(unsigned{date.day()}),
+          .hour = static_cast<int>(clock.hours().count()),
+          .minute = static_cast<int>(clock.minutes().count()),
+          .second = static_cast<int>(clock.seconds().count())};
+}
+
+std::string DateText(DateTime time) {
+  const auto [year, month, day, hour, minute, second] = ToCalendar(time);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second);
 }
 
 std::optional<DateTime> ParseDateText(std::string_view text) {
