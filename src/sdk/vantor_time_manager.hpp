@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/singleton.hpp"
-#include "engine/time/time.hpp"
 #include "core/util/date_time.hpp"
+#include "engine/time/time.hpp"
 
 namespace kalvora {
 

@@ -6,11 +6,11 @@
 #include "board/fruits/fragment.hpp"
 #include "board/game_config.hpp"
 #include "core/game_data_manager.hpp"
+#include "core/util/date_time.hpp"
 #include "engine/base/log.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/templates/binder.hpp"
-#include "core/util/date_time.hpp"
 
 namespace kalvora {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "cashout/history/history_item.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
+#include "core/util/date_time.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/templates/binder.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
-#include "core/util/date_time.hpp"
 
 namespace kalvora::PopUpUI {
 namespace {

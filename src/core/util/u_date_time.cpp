@@ -18,7 +18,12 @@ constexpr DateTime kLargest = chrono::local_days{chrono::year{10000} / 1 / 1} - 
 // Brings the text into the stored form, whose reader knows the calendar.
 std::optional<DateTime> ParseLoosely(std::string_view text) {
   std::string spaced(text);
-  std::ranges::replace_if(spaced, [](char c) { return Contains("-/T:", {&c, 1}); }, ' ');
+  std::ranges::replace_if(
+      spaced,
+      [](char c) {
+        return Contains("-/T:", {&c, 1});
+      },
+      ' ');
   std::vector<std::string_view> fields = Words(spaced);
   if (fields.size() != 3 && fields.size() != 5 && fields.size() != 6) return std::nullopt;
   fields.resize(6, "0");
@@ -32,7 +37,9 @@ DateTime ParseOr(std::string_view text, DateTime fallback) {
   return parsed.value_or(fallback);
 }
 
-DateTime Shifted(DateTime dt, chrono::seconds by) { return std::clamp(dt + by, kSmallest, kLargest); }
+DateTime Shifted(DateTime dt, chrono::seconds by) {
+  return std::clamp(dt + by, kSmallest, kLargest);
+}
 
 std::string TextBefore(std::string_view text, chrono::seconds by) {
   return DateText(Shifted(ParseOr(text, LocalNow()), -by));

@@ -48,7 +48,9 @@ bool Exists(std::string_view path) {
 
 bool IsMetaFile(std::string_view path) { return path.ends_with(".meta"); }
 
-bool ContainsHiddenFiles(std::string_view path) { return path.starts_with('.') || Contains(path, "/."); }
+bool ContainsHiddenFiles(std::string_view path) {
+  return path.starts_with('.') || Contains(path, "/.");
+}
 
 std::string PathCombine(std::string_view head, std::string_view tail) {
   if (tail.empty()) return std::string(head);
@@ -78,10 +80,17 @@ std::string GetPathWithAssetsPath(std::string_view path) { return PathCombine(As
 std::string GetAbsoluteDirectoryPath(std::string_view name, bool debug) {
   const Paths folders = FoldersNamed(name);
   if (debug && folders.empty()) {
-    Log::Error("You searched for the [{}] folder, but no folder with that name exists in the current project.", name);
+    Log::Error(
+        "You searched for the [{}] folder, but no folder with that name exists in the current "
+        "project.",
+        name);
   }
   if (debug && folders.size() > 1) {
-    Log::Warning("You searched for the [{}] folder. There are {} folders with that name. Returned the folder location for the first one, but it might not be the one you're looking for. Give the folder you are looking for an unique name to avoid any issues.", name, folders.size());
+    Log::Warning(
+        "You searched for the [{}] folder. There are {} folders with that name. Returned the "
+        "folder location for the first one, but it might not be the one you're looking for. Give "
+        "the folder you are looking for an unique name to avoid any issues.",
+        name, folders.size());
   }
   return folders.empty() ? "ERROR" : folders.front();
 }
@@ -103,7 +112,8 @@ Paths GetFilePathsInFolder(std::string_view folder, bool includeHidden, bool inc
   return files;
 }
 
-void GetFilePathsRecursively(std::string_view folder, Paths& list, bool includeHidden, bool includeMeta) {
+void GetFilePathsRecursively(std::string_view folder, Paths& list, bool includeHidden,
+                             bool includeMeta) {
   for (const std::string& subfolder : GetDirectories(folder)) {
     GetFilePathsRecursively(subfolder, list, includeHidden, includeMeta);
   }
@@ -114,7 +124,8 @@ void GetFilePathsRecursively(std::string_view folder, Paths& list, bool includeH
 Paths GetAllFilePathsInFolder(std::string_view folder, bool includeHidden, bool includeMeta) {
   Paths files;
   std::error_code error;
-  if (fs::is_directory(folder, error)) GetFilePathsRecursively(folder, files, includeHidden, includeMeta);
+  if (fs::is_directory(folder, error))
+    GetFilePathsRecursively(folder, files, includeHidden, includeMeta);
   return files;
 }
 

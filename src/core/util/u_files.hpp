@@ -37,11 +37,14 @@ std::string GetRelativeDirectoryPath(std::string_view name);
 
 // Lists are sorted by name within a folder.
 Paths GetDirectories(std::string_view folder);
-Paths GetFilePathsInFolder(std::string_view folder, bool includeHidden = false, bool includeMeta = false);
+Paths GetFilePathsInFolder(std::string_view folder, bool includeHidden = false,
+                           bool includeMeta = false);
 // The files of a folder follow those of its subfolders.
-void GetFilePathsRecursively(std::string_view folder, Paths& list, bool includeHidden = false, bool includeMeta = false);
+void GetFilePathsRecursively(std::string_view folder, Paths& list, bool includeHidden = false,
+                             bool includeMeta = false);
 // The same; a missing folder is no error here.
-Paths GetAllFilePathsInFolder(std::string_view folder, bool includeHidden = false, bool includeMeta = false);
+Paths GetAllFilePathsInFolder(std::string_view folder, bool includeHidden = false,
+                              bool includeMeta = false);
 
 // Both make the target's folder and overwrite the target.
 bool CopyFile(std::string_view source, std::string_view target);

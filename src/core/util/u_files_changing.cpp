@@ -91,7 +91,8 @@ void RemoveFileAttributes(std::string_view folder, bool recursive) {
   for (const std::string& file : files) {
     if (TypeOf(file) == fs::file_type::symlink) continue;
     std::error_code error;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                    error);
     Succeeded(error, "unlock", file);
   }
 }
@@ -124,7 +125,8 @@ bool RemakeDirectory(std::string_view path) {
 
 bool DeleteFileThenDeleteFolderIfEmpty(std::string_view path) {
   const fs::path file(path);
-  if (!file.has_filename()) return Succeeded(std::make_error_code(std::errc::invalid_argument), "delete", file);
+  if (!file.has_filename())
+    return Succeeded(std::make_error_code(std::errc::invalid_argument), "delete", file);
   if (!DeleteWithSideFile(file)) return false;
   // A bare name names no folder, so the working folder stays.
   if (!file.has_parent_path()) return true;

@@ -50,7 +50,8 @@ Nodes GetBrotherS(Node* node, bool withSelf) {
 
 Nodes GetSameNameBrotherS(Node* node, bool sameName, bool withSelf) {
   Nodes brothers = GetBrotherS(node, withSelf);
-  if (sameName) std::erase_if(brothers, [node](Node* other) { return other->name() != node->name(); });
+  if (sameName)
+    std::erase_if(brothers, [node](Node* other) { return other->name() != node->name(); });
   return brothers;
 }
 

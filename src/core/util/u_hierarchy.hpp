@@ -57,7 +57,8 @@ bool IsChildrenNameContain(Node* node, std::string_view part);
 std::vector<std::string> GetTranssName(const Nodes& nodes);
 std::vector<std::string> GetChildrenName(Node* node, bool withSelf = false);
 // "A_0/B_1": each level from the root down, with its index among the nodes of that name there.
-std::string GetHierarchyPathName(Node* node, std::string_view pathMark, std::string_view sameNameMark);
+std::string GetHierarchyPathName(Node* node, std::string_view pathMark,
+                                 std::string_view sameNameMark);
 // 3 for "Fruit(3)"; else an error line and 0.
 int Get括号内的Index(Node* node);
 
@@ -113,7 +114,7 @@ float GetAngel(Node* a, Node* b);
 
 enum class W_SizeMode {
   根据collider,  // The collider's bounds in the world; without one, those of a box around the mesh.
-  根据mesh,  // The sprite, or else the node's rectangle, before the node's scale.
+  根据mesh,      // The sprite, or else the node's rectangle, before the node's scale.
 };
 
 Vec2 GetTrueSize(Node* node, W_SizeMode mode);

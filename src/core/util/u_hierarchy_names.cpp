@@ -66,7 +66,8 @@ Nodes GetSonSContainMark(Node* node, std::string_view mark, bool withSelf) {
 
 Nodes GetChildrenWithString(Node* node, std::string_view part, int n) {
   Nodes children = GetChildren(node);
-  std::erase_if(children, [&](Node* child) { return !U_String::JudeLastContain(child->name(), part, n); });
+  std::erase_if(children,
+                [&](Node* child) { return !U_String::JudeLastContain(child->name(), part, n); });
   return children;
 }
 
@@ -84,7 +85,8 @@ std::vector<std::string> GetChildrenName(Node* node, bool withSelf) {
   return GetTranssName(GetChildren(node, withSelf));
 }
 
-std::string GetHierarchyPathName(Node* node, std::string_view pathMark, std::string_view sameNameMark) {
+std::string GetHierarchyPathName(Node* node, std::string_view pathMark,
+                                 std::string_view sameNameMark) {
   std::string path;
   for (const Node* level : GetAllParent(node)) {
     const Nodes namesakes = Named(LevelOf(*level), level->name(), false);

@@ -71,7 +71,8 @@ std::vector<int> SplitNumber(int sum, int count, int min, int max) {
     }
   }
   if (missing > 0) {
-    Log::Error("循环超过了300次，看看是否输入了不能分的参数，比如max({0})*count({1})<sum({2})", max, count, sum);
+    Log::Error("循环超过了300次，看看是否输入了不能分的参数，比如max({0})*count({1})<sum({2})", max,
+               count, sum);
   }
   return parts;
 }

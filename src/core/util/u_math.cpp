@@ -18,7 +18,8 @@ int RoundToStep(double value, int step) {
 }
 
 std::optional<std::int64_t> ReadTenths(std::string_view text) {
-  if (const auto number = ParseNumber<double>(text)) return SaturatingCast<std::int64_t>(*number * 10);
+  if (const auto number = ParseNumber<double>(text))
+    return SaturatingCast<std::int64_t>(*number * 10);
   Log::Error("Not a number: {}", text);
   return std::nullopt;
 }
@@ -57,7 +58,8 @@ float GetRatio(float target, float min, float max) {
   return Clamp01((target - min) / (max - min));
 }
 
-int GetRandomClampByRate(double value, double minLimit, double maxLimit, int minValue, int maxValue) {
+int GetRandomClampByRate(double value, double minLimit, double maxLimit, int minValue,
+                         int maxValue) {
   if (value >= maxLimit) return maxValue;
   if (value <= minLimit) return minValue;
   // Dividing last keeps a whole result from falling just below itself.

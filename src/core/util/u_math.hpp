@@ -26,7 +26,8 @@ float Vector2ToEulerY(Vec2 v);
 float GetRatio(float target, float min, float max);
 
 // Maps the range of the limits onto the range of the values. Nothing about it is random.
-int GetRandomClampByRate(double value, double minLimit, double maxLimit, int minValue, int maxValue);
+int GetRandomClampByRate(double value, double minLimit, double maxLimit, int minValue,
+                         int maxValue);
 
 // Only digits; the empty text counts.
 bool IsInteger(std::string_view text);

@@ -86,7 +86,8 @@ std::string IntToString(int n, int digits) {
   constexpr int kLimits[] = {10, 100, 1000};
   if (digits < 1 || digits > std::ssize(kLimits)) return std::to_string(n);
   if (const int limit = kLimits[digits - 1]; n >= limit) return std::to_string(n % limit);
-  const auto zeros = std::count_if(kLimits, kLimits + digits - 1, [n](int limit) { return n < limit; });
+  const auto zeros =
+      std::count_if(kLimits, kLimits + digits - 1, [n](int limit) { return n < limit; });
   return std::string(zeros, '0') + std::to_string(n);
 }
 

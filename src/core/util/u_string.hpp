@@ -16,16 +16,16 @@ constexpr std::string_view indent = "\u3000\u3000";
 constexpr std::string_view enter = "\n";
 
 enum class En_Trim {
-  不去,  // Leave the text.
+  不去,          // Leave the text.
   去掉前后空格,  // Trim both ends.
-  去掉前空格,  // Trim the start.
-  去掉后空格,  // Trim the end.
+  去掉前空格,    // Trim the start.
+  去掉后空格,    // Trim the end.
   去掉所有空格,  // Remove every blank.
 };
 
 enum class En_RemoveLine {
-  不去,  // Leave the text.
-  去掉空行,  // Drop empty lines.
+  不去,          // Leave the text.
+  去掉空行,      // Drop empty lines.
   去掉所有换行,  // Remove every "\n".
 };
 

@@ -43,7 +43,9 @@ std::string VectorS_to_String(const std::vector<Vec2>& points) {
   return text;
 }
 
-std::optional<Vec2> String_to_Vector(std::string_view text) { return Read<Vec2, 2, int>(text, '-'); }
+std::optional<Vec2> String_to_Vector(std::string_view text) {
+  return Read<Vec2, 2, int>(text, '-');
+}
 
 std::vector<Vec2> String_to_VectorS(std::string_view text) {
   if (text.empty()) return {};
@@ -62,7 +64,9 @@ namespace W::U_Str_Extren {
 
 std::optional<Vec2> ToVec2(std::string_view text) { return ReadParenthesised<Vec2, 2>(text); }
 std::optional<Vec3> ToVec3(std::string_view text) { return ReadParenthesised<Vec3, 3>(text); }
-std::optional<Quaternion> ToQ(std::string_view text) { return ReadParenthesised<Quaternion, 4>(text); }
+std::optional<Quaternion> ToQ(std::string_view text) {
+  return ReadParenthesised<Quaternion, 4>(text);
+}
 
 }  // namespace W::U_Str_Extren
 

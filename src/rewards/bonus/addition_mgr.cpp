@@ -1,11 +1,11 @@
 #include "rewards/bonus/addition_mgr.hpp"
 
 #include "core/crypto_prefs.hpp"
+#include "core/util/date_time.hpp"
 #include "engine/ui/text.hpp"
 #include "rewards/bonus/addition_panel.hpp"
 #include "rewards/bonus/server_addition_mgr.hpp"
 #include "rewards/offers/reward_item.hpp"
-#include "core/util/date_time.hpp"
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 

@@ -1,13 +1,13 @@
 #include "rewards/slots/slot_ad_button_contrl.hpp"
 
 #include "core/game_data_manager.hpp"
+#include "core/util/date_time.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/time/timer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "sdk/analytics/finder_and_reyun_event.hpp"
-#include "core/util/date_time.hpp"
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 

@@ -16,7 +16,8 @@ DateTime At(std::string_view text) { return ParseDateText(text).value(); }
 TEST_F(DateTimeTest, ACountdownShowsOnlyTheUnitsItNeeds) {
   const std::pair<int, const char*> cases[] = {
       {0, "0s"}, {59, "59s"}, {60, "1m0s"}, {3599, "59m59s"}, {3600, "1h0m0s"}, {90125, "25h2m5s"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(DateTimeMgr::Convert_Sec_To_hms(seconds), text);
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(DateTimeMgr::Convert_Sec_To_hms(seconds), text);
 }
 
 TEST_F(DateTimeTest, StampsAreUniversalAndTextsAreLocal) {
@@ -41,7 +42,8 @@ TEST_F(DateTimeTest, CountsFromATextAcrossTheCalendar) {
 }
 
 TEST_F(DateTimeTest, ATextThatIsNoDateIsReportedAndReplaced) {
-  for (const char* text : {"", "soon", "2023-02-29", "2024-01-01 24:00", "2024-01-01 10", "2024-1-1 0:0:x"}) {
+  for (const char* text :
+       {"", "soon", "2023-02-29", "2024-01-01 24:00", "2024-01-01 10", "2024-1-1 0:0:x"}) {
     errors.clear();
     EXPECT_EQ(DateText(GetDayFromStr(text)), "0001-01-01 00:00:00") << text;
     EXPECT_THAT(errors, testing::ElementsAre("日期格式化失败"));

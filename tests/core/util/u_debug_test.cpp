@@ -14,9 +14,10 @@ TEST_F(DebugLogTest, WrapsTextsInColourTagsAndTakesNoneForAFormat) {
   log.clear();
   for (int color = 0; color <= 6; ++color) LogColorInt("{}", color);
   LogColor("x", {2, 0.5f, 0.04f, 0});
-  EXPECT_THAT(log, ElementsAre("<COLOR=yellow><b>{}</b></color>", "<COLOR=cyan><b>{}</b></color>",
-                               "<COLOR=#00FF00><b>{}</b></color>", "<COLOR=red><b>{}</b></color>",
-                               "<COLOR=magenta><b>{}</b></color>", "<COLOR=#FF800A><b>x</b></color>"));
+  EXPECT_THAT(log,
+              ElementsAre("<COLOR=yellow><b>{}</b></color>", "<COLOR=cyan><b>{}</b></color>",
+                          "<COLOR=#00FF00><b>{}</b></color>", "<COLOR=red><b>{}</b></color>",
+                          "<COLOR=magenta><b>{}</b></color>", "<COLOR=#FF800A><b>x</b></color>"));
 }
 
 TEST_F(DebugLogTest, DumpsOneLineForEachElement) {

@@ -95,7 +95,8 @@ TEST_F(FilesTest, RefusesTheEmptyPathAndEverySpellingOfTheRoot) {
 
 TEST_F(FilesTest, FollowsNoLinkOutOfTheFolder) {
   Write({"outside/kept", "t/locked"});
-  for (const char* name : {"outside/kept", "t/locked"}) fs::permissions(At(name), fs::perms::owner_read);
+  for (const char* name : {"outside/kept", "t/locked"})
+    fs::permissions(At(name), fs::perms::owner_read);
   fs::create_directory_symlink(At("outside"), At("t/folder"));
   fs::create_symlink(At("outside/kept"), At("t/file"));
   RemoveFileAttributes(At("t"), true);

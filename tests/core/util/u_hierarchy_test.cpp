@@ -14,7 +14,9 @@ class HierarchyTest : public EngineTest {
  protected:
   HierarchyTest() { hidden->SetActive(false); }
 
-  static Node* Make(const char* name, Node* parent = nullptr) { return &Node::Create(name, parent); }
+  static Node* Make(const char* name, Node* parent = nullptr) {
+    return &Node::Create(name, parent);
+  }
 
   Node* root = Make("A");
   Node* first = Make("B", root);

@@ -18,20 +18,30 @@ TEST_F(StringTest, TellsWhatATextIsMadeOf) {
       {"a1", "00000"}, {"果a", "00001"}, {"a果", "00000"}, {"é", "00000"}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(fmt::format("{:d}{:d}{:d}{:d}{:d}", Is数字(text), Is_a_to_z(text), Is_A_to_Z(text),
-                          Is是字母(text), Is是汉字(text)), expected) << text;
+                          Is是字母(text), Is是汉字(text)),
+              expected)
+        << text;
   }
 }
 
 TEST_F(StringTest, WritesNumbers) {
-  const std::pair<std::string, const char*> cases[] = {
-      {GetQianfenSign(999.5), "1,000"}, {GetQianfenSign(-123456), "-123,456"},
-      {GetQianfenSign(1234567), "1,234,567"}, {GetQianfenSign(-0.2), "0"},
-      {ToPercent(12.5), "12.50%"}, {IndexToString_2位数(0), "00"},
-      {IndexToString_2位数(-7), "-07"}, {IndexToString_2位数(-10), "-10"},
-      {IndexToString_2位数(123), "123"}, {IntToString(7, 3), "007"},
-      {IntToString(10, 3), "010"}, {IntToString(1234, 3), "234"},
-      {IntToString(1005, 3), "5"}, {IntToString(9, 2), "09"},
-      {IntToString(100, 2), "0"}, {IntToString(12, 1), "2"}, {IntToString(7, 4), "7"}};
+  const std::pair<std::string, const char*> cases[] = {{GetQianfenSign(999.5), "1,000"},
+                                                       {GetQianfenSign(-123456), "-123,456"},
+                                                       {GetQianfenSign(1234567), "1,234,567"},
+                                                       {GetQianfenSign(-0.2), "0"},
+                                                       {ToPercent(12.5), "12.50%"},
+                                                       {IndexToString_2位数(0), "00"},
+                                                       {IndexToString_2位数(-7), "-07"},
+                                                       {IndexToString_2位数(-10), "-10"},
+                                                       {IndexToString_2位数(123), "123"},
+                                                       {IntToString(7, 3), "007"},
+                                                       {IntToString(10, 3), "010"},
+                                                       {IntToString(1234, 3), "234"},
+                                                       {IntToString(1005, 3), "5"},
+                                                       {IntToString(9, 2), "09"},
+                                                       {IntToString(100, 2), "0"},
+                                                       {IntToString(12, 1), "2"},
+                                                       {IntToString(7, 4), "7"}};
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }
 

@@ -43,8 +43,10 @@ TEST_F(VectorsTest, AnglesRunFromTheTargetToTheVector) {
   EXPECT_NEAR(V2::TargetAngle({0, 3}, {2, 0}), 90, kTolerance);
   EXPECT_NEAR(V2::ForwardToTargetPositionAngle({1, 1}, {1, 0}, {2, 2}), -45, kTolerance);
   EXPECT_EQ(V2::TargetAngle({0, 0}, {-1, -1}), 0);
-  EXPECT_NEAR(V3::ForwardToTargetPositionXZAngle({1, 0, 0}, Vec3{0, 7, 1}, {2, 9, 0}), 90, kTolerance);
-  EXPECT_NEAR(V3::ForwardToTargetPositionXZAngle({1, 0, 0}, Vec2{0, -1}, {2, 9, 0}), -90, kTolerance);
+  EXPECT_NEAR(V3::ForwardToTargetPositionXZAngle({1, 0, 0}, Vec3{0, 7, 1}, {2, 9, 0}), 90,
+              kTolerance);
+  EXPECT_NEAR(V3::ForwardToTargetPositionXZAngle({1, 0, 0}, Vec2{0, -1}, {2, 9, 0}), -90,
+              kTolerance);
 }
 
 TEST_F(VectorsTest, RotatesAboutEachAxisAndInTheOrderZXY) {
@@ -60,7 +62,8 @@ TEST_F(VectorsTest, RotatesAboutEachAxisAndInTheOrderZXY) {
 
 TEST_F(VectorsTest, ARandomTurnFillsItsRangeOnBothSides) {
   std::vector<float> angles;
-  for (int i = 0; i < 200; ++i) angles.push_back(V2::TargetAngle(V2::RandomRotateDeg({0, 1}, 10), {0, 1}));
+  for (int i = 0; i < 200; ++i)
+    angles.push_back(V2::TargetAngle(V2::RandomRotateDeg({0, 1}, 10), {0, 1}));
   EXPECT_NEAR(std::ranges::min(angles), -9.5f, 0.51f);
   EXPECT_NEAR(std::ranges::max(angles), 9.5f, 0.51f);
 }
