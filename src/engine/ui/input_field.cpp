@@ -11,6 +11,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/interface.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 
 namespace kalvora {
@@ -117,7 +118,10 @@ void InputField::FocusNext() {
   std::vector<InputField*> fields;
   CollectFields(canvas->node(), fields);
   const std::size_t position = std::ranges::find(fields, this) - fields.begin();
-  if (position < fields.size()) fields[(position + 1) % fields.size()]->Focus();
+  if (position == fields.size()) return;
+  InputField& next = *fields[(position + 1) % fields.size()];
+  next.Focus();
+  if (ScrollView* list = next.node().GetInParents<ScrollView>()) list->Reveal(next.node());
 }
 
 void InputField::Replace(std::size_t begin, std::size_t end, std::string_view text) {

@@ -1,69 +1,92 @@
+// The whole way from a fresh install to the first cash-out, on the sandbox, by pointer and keys.
+#include <map>
+
 #include "drive/bot.hpp"
 #include "engine/time/time.hpp"
-#include "support/goods_test.hpp"
+#include "support/play_test.hpp"
 
 namespace kalvora {
 namespace {
 
-using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr double kPromisedSeconds = 10 * 60;
+constexpr double kReadingSeconds = 2;  // What the player spends on each screen.
 
-// A player on the sandbox who touches nothing but the screen and the keys.
-class FirstCashOutTest : public GoodsTest {
+class FirstCashOut : public PlayTest {
  protected:
-  void Tap(std::string_view path) {
-    game().Tap(path);
-    game().Step(1);
+  void Read() { game().Step(kReadingSeconds); }
+
+  void TapAndRead(std::string_view control) {
+    game().Tap(control);
+    Read();
   }
 
-  void Fill(std::string_view input, std::string text) {
-    Tap(input);
-    game().Type(std::move(text));
+  // Says yes to the popup on top. An ad is sat through, and a popup that is busy is waited for.
+  void TakeWhatIsOffered() {
+    static const std::map<std::string, std::string> kYes{
+        {"VideoPopUP", "btnOK"},
+        {"PremPopUPSuccess", "m_CliamButton"},
+        {"LuckTimeResult", "m_CliamButton"},
+        {"GameOverPopUp", "m_RestartGameButton"},
+    };
+    Read();
+    if (IsShown("AdScreen") || Popups().empty()) return;
+    const auto yes = kYes.find(Popups().back());
+    if (yes == kYes.end()) return;
+    const std::string control = yes->first + "/" + yes->second;
+    if (IsShown(control)) game().Tap(control);
   }
 
-  // Says yes to the newest popup, or waits for it or for an ad to go.
-  void TakeTheOffer() {
-    game().Step(1);
-    if (Popups().empty() || IsShown("AdScreen")) return;
-    const std::string popup = Popups().back();
-    if (popup == "VideoPopUP") Tap("VideoPopUP/btnOK");
-    if (popup == "PremPopUPSuccess") Tap("PremPopUPSuccess/m_CliamButton");
-  }
-
-  // Until the game says that there is something to cash out.
-  void Play() {
+  void PlayUntilTheTip() {
     Bot bot(game(), Bot::Style::careful);
-    const auto tipped = [] { return Popups() == std::vector<std::string>{"WithdrawTipPopUpView"}; };
-    while (!tipped() && Time::RealNow() < kPromisedSeconds) {
-      bot.Play(1);
-      if (!Popups().empty()) TakeTheOffer();
+    while (Popups() != std::vector<std::string>{"WithdrawTipPopUpView"}) {
+      ASSERT_LT(Time::Now(), kPromisedSeconds) << testing::PrintToString(Popups());
+      if (Popups().empty() && !IsShown("AdScreen")) {
+        bot.Play(kReadingSeconds);
+      } else {
+        TakeWhatIsOffered();
+      }
     }
+    Read();
   }
 };
 
-TEST_F(FirstCashOutTest, ANewPlayerFindsItInTheHistoryWithinTenMinutes) {
+TEST_F(FirstCashOut, APlayerWhoTakesTheOffersHasOneInTheHistoryWithinTenMinutes) {
   UseSandbox();
   StartAsNewPlayer();
-  Play();
-  Tap("WithdrawTipPopUpView/m_OkButton");
-  Tap("CoinItemButton/m_Button");
-  Tap("WithdrawalTag/m_CliamButton");
-  Fill("WithdrawalPhone/InputField#0", "Анна \"Аня\" Silva");
-  Fill("WithdrawalPhone/InputField#1", "0812");
-  Tap("WithdrawalPhone/m_CliamButton");
-  EXPECT_THAT(TextOf("WithdrawalSuccess/DesText"), HasSubstr("R$1 cashed out"));
-  Tap("WithdrawalSuccess/m_CliamButton");
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheTip());
+  EXPECT_EQ(TextOf("m_MoneyText"), "R$1");
+  TapAndRead("m_OkButton");
+  TapAndRead("CoinItemButton/m_Button");
+  TapAndRead("WithdrawalTag/m_CliamButton");
 
-  Tap("StarReviewPopup/m_CloseButton");
-  while (Popups().size() > 1 && Time::RealNow() < kPromisedSeconds) TakeTheOffer();
-  game().Step(1);
-  EXPECT_EQ(TextOf("CoinItem_0/DesText"), "R$2");
-  Tap("WithdrawalMain/m_historyButton");
-  EXPECT_THAT(TextsOf("HistoryItem"), Contains("R$1"));
-  EXPECT_THAT(CallsTo("coinReward"), Contains(HasSubstr("withdraw_return_coin")));
-  EXPECT_LT(Time::RealNow(), kPromisedSeconds);
+  game().Tap("WithdrawalPhone/m_Input");
+  game().Type(R"(Анна "Аня" Souza)");
+  game().PressKey(Key::Tab);
+  game().Type("11 91234-5678");
+  TapAndRead("WithdrawalPhone/m_CliamButton");
+  EXPECT_THAT(TextOf("WithdrawalSuccess/DesText"), 
+ testing::AllOf(HasSubstr("R$1 cashed out"), HasSubstr("no real money was sent")));
+  TapAndRead("WithdrawalSuccess/m_CliamButton");
+
+  // The rating prompt lies over the rebate.
+  ASSERT_THAT(Popups(), ElementsAre("WithdrawalMain", "VideoPopUP", "StarReviewPopup"));
+  game().Tap("star5");
+  game().Tap("StarReviewPopup/m_CliamButton");
+  while (Popups().size() > 1 && Time::Now() < kPromisedSeconds) TakeWhatIsOffered();
+
+  EXPECT_THAT(CallsTo("coinReward"), testing::Contains(HasSubstr("withdraw_return_coin")));
+  EXPECT_EQ(TextOf("CoinItem_0/DesText"), "R$2") << "the newcomer's goods are gone";
+  EXPECT_TRUE(IsShown("m_tutorial_History"));
+  TapAndRead("m_historyButton");
+  EXPECT_EQ(TextOf("HistoryItem/DesText1"), "R$1");
+  EXPECT_THAT(TextOf("HistoryItem/DesText2"), HasSubstr("no real money"));
+  EXPECT_FALSE(IsShown("HistoryItem#1"));
+  EXPECT_FALSE(Logged("Souza"));
+  EXPECT_LT(Time::Now(), kPromisedSeconds);
+  RecordProperty("gameSeconds", static_cast<int>(Time::Now()));
 }
 
 }  // namespace

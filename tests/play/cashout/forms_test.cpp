@@ -150,6 +150,21 @@ TEST_F(AccountFormTest, RemembersAnswersAndSurvivesOddLines) {
   EXPECT_EQ(SubmittedExtra(), R"({"kind":"b","key":"123","bank":"x","note":"text_stays"})");
 }
 
+TEST_F(AccountFormTest, TabScrollsALongOneToTheNextInput) {
+  constexpr int kLines = 12;
+  Json& lines = Channel(0)["extra_line"] = Json::array();
+  for (int line = 0; line < kLines; ++line) lines[line]["list"][0]["field"] = std::to_string(line);
+  OpenForm();
+  game().Tap("m_Input");
+  const Rect view = RequireVisible("WithdrawalPhone/lines").transform().WorldRect();
+  for (int line = 0; line < kLines; ++line) {
+    EXPECT_TRUE(view.Contains(InputField::Focused()->transform().Position())) << line;
+    game().Type("x");
+    game().PressKey(Key::Tab);
+  }
+  EXPECT_TRUE(IsEnabled(kClaim));
+}
+
 TEST_F(AccountFormTest, WithoutLinesSendsNoExtra) {
   Channel(0).erase("extra_line");
   OpenForm();
