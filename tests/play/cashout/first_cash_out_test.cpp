@@ -67,8 +67,8 @@ TEST_F(FirstCashOut, APlayerWhoTakesTheOffersHasOneInTheHistoryWithinTenMinutes)
   game().PressKey(Key::Tab);
   game().Type("11 91234-5678");
   TapAndRead("WithdrawalPhone/m_CliamButton");
-  EXPECT_THAT(TextOf("WithdrawalSuccess/DesText"), 
- testing::AllOf(HasSubstr("R$1 cashed out"), HasSubstr("no real money was sent")));
+  EXPECT_THAT(TextOf("WithdrawalSuccess/DesText"),
+              testing::AllOf(HasSubstr("R$1 cashed out"), HasSubstr("no real money was sent")));
   TapAndRead("WithdrawalSuccess/m_CliamButton");
 
   // The rating prompt lies over the rebate.
