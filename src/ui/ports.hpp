@@ -16,6 +16,9 @@ std::optional<int> CashDecimals();
 // Raised with the reply's text when a user info has been applied.
 Event<const std::string&>& OnUserInfoApplied();
 
+// Tells the player that the server has not answered.
+void ToastLostReply();
+
 // Whether the server layer runs on sample replies, and the slots then fill at once.
 bool IsServerInTestMode();
 bool AreSlotsFast();

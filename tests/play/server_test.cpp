@@ -2,6 +2,8 @@
 #include "core/crypto_prefs.hpp"
 #include "core/data_user.hpp"
 #include "core/game_data_manager.hpp"
+#include "rewards/server/server_mgr.hpp"
+#include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/server/wait_server_reback.hpp"
 #include "support/play_test.hpp"
@@ -34,6 +36,7 @@ TEST_F(ServerTest, AUserInfoIsAnnouncedAndThenSpreadIntoTheHub) {
   Reply(R"({"coin":700, "durian":7, "cash":"1.25", "flag":8, "next_slots_score":1500,
             "goods":{"coin":500, "name":"R$5", "cash":"5", "symbol":"$"}})");
   EXPECT_EQ(coinsWhenAnnounced, 0);
+  EXPECT_THAT(CallsTo("queryGoodsNew"), ElementsAre(R"(["queryGoods_isWithDraw"])"));
   EXPECT_EQ(Hub().coinNumber.value(), 700);
   EXPECT_EQ(Hub().GetAnotherCoin.value(), -200);
   EXPECT_EQ(Hub().NextNeedCoin.value(), 500);
@@ -47,6 +50,7 @@ TEST_F(ServerTest, AUserInfoIsAnnouncedAndThenSpreadIntoTheHub) {
   // Coins may fall, but the slot target does not.
   Reply(R"({"coin":30, "flag":128, "next_slots_score":1200, "goods":null})");
   EXPECT_EQ(Hub().coinNumber.value(), 30);
+  EXPECT_THAT(CallsTo("queryGoodsNew"), IsEmpty());
   EXPECT_EQ(Hub().slotProgressLastMax.value(), 1000);
   EXPECT_EQ(Hub().slotProgressMax.value(), 1500);
   EXPECT_EQ(Hub().RP.value(), "");
@@ -140,6 +144,25 @@ TEST_F(ServerTest, AReleaseBuildSilencesTheLog) {
   StartAsNewPlayer();
   EXPECT_TRUE(Logged("LoadingPopUp"));
   EXPECT_FALSE(Logged("OnRefrah"));
+}
+
+TEST_F(ServerTest, OnSamplesTheGameStartsAnswersAndToastsWithoutTheHost) {
+  game();
+  ServerMgr::IsUseTest() = true;
+  ServerMgr::IsUseAnd() = false;
+  Launch();
+  game().Step(2.3);
+  EXPECT_FALSE(IsShown("LoadingPopUp"));
+
+  Hub().slotProgressMax.SetValue(3);
+  ServerUserInoMgr::Post("test");
+  EXPECT_EQ(Hub().coinNumber.value(), 20200);
+  EXPECT_EQ(Hub().slotProgressMax.value(), 3) << "the sample's higher target is ignored";
+
+  ServerToastMgr::Post("hello");
+  EXPECT_EQ(TextOf("Toast"), "hello");
+  EXPECT_THAT(MethodsCalled(),
+              testing::Each(testing::Not(testing::AnyOf("queryUserInfo", "toast"))));
 }
 
 TEST_F(ServerTest, TheWaitingPopupGoesWithItsOwnReplyOrItsFirstTimer) {

@@ -8,6 +8,7 @@
 #include "ui/loading/pop_ad_loading_view.hpp"
 #include "ui/loading/pop_loading_view.hpp"
 #include "ui/popups/pop_manager.hpp"
+#include "ui/texts/locale_mgr.hpp"
 #include "ui/toasts/notify_mgr.hpp"
 #include "ui/toasts/toast_mgr.hpp"
 
@@ -77,6 +78,20 @@ TEST_F(ShellTest, TheSettingsCarryTheNativeAdAndLeadToTheLegalPages) {
   EXPECT_THAT(CallsTo("hideNative"), SizeIs(1));
 }
 
+TEST_F(ShellTest, TheNativeAdStaysClearOfTheSettingsOnShortAndTallScreens) {
+  UseSandbox();
+  for (const float height : {1920.0f, 2400.0f}) {
+    options.size = {1080, height};
+    StartPlaying();
+    game().Tap("settingBtn");
+    game().Step(1);
+    const Rect card = RequireVisible("SettingPopUPView/card").transform().WorldRect();
+    const Rect ad = RequireVisible("SandboxNative/frame").transform().WorldRect();
+    EXPECT_LT(ad.Max().y, card.min.y) << height;
+    Quit();
+  }
+}
+
 TEST_F(ShellTest, ANewGameEmptiesTheBoardWithoutStartingUpAgain) {
   StartPlaying();
   game().Press({300, 900});
@@ -132,6 +147,24 @@ TEST_F(ShellTest, TheSpinnerIsReusedAndOnlyItCountsAsAPopup) {
   EXPECT_TRUE(IsShown("PopADLoadingView"));
   EXPECT_THAT(Popups(), IsEmpty());
   popups.HidePopadLoadingView();
+  game().Tap("settingBtn");
+}
+
+TEST_F(ShellTest, TheSpinnerGivesUpOnALostReplyAndEachWaitHasItsWholeTime) {
+  StartPlaying();
+  PopManager& popups = PopManager::Ins();
+  popups.Show(PopType::PopLoadingView);
+  game().Step(10);
+  popups.HidePopLoadingView();
+  popups.Show(PopType::PopLoadingView);
+  game().Step(14.9);
+  EXPECT_THAT(Popups(), ElementsAre("PopLoadingView"));
+  EXPECT_THAT(CallsTo("toast"), IsEmpty());
+
+  game().Step(0.2);
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_FALSE(ReadBoardState().paused);
+  EXPECT_THAT(CallsTo("toast"), ElementsAre(testing::HasSubstr(LocaleMgr::notifyNetError())));
   game().Tap("settingBtn");
 }
 

@@ -13,6 +13,11 @@ DevPanel_AdShow* DevPanel_AdShow::Show() {
 
 void DevPanel_AdShow::ShowAd() { RunBar(*sliderShowAd, {this, &DevPanel_AdShow::Give}); }
 
+void DevPanel_AdShow::BtnClose() {
+  CloseAd();
+  OnClose();
+}
+
 void DevPanel_AdShow::Bind(Binder& binder) {
   binder.Link("sliderShowAd", sliderShowAd);
   binder.Link("bntClose", bntClose);

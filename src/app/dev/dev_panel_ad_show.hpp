@@ -15,7 +15,7 @@ class DevPanel_AdShow final : public VideoSubstitute<DevPanel_AdShow> {
   static DevPanel_AdShow* Show();
 
   void ShowAd();
-  void BtnClose() { CloseAd(); }
+  void BtnClose();
 
  private:
   void Bind(Binder& binder) override;

@@ -20,14 +20,16 @@ class VideoSubstitute : public PopUpOf<T> {
   Action OnAdClose;
   Action OnAdError;
 
-  // The three ends of a video. Each closes the popup.
+  // The end of a watched video, which also closes the popup.
   void Give() {
-    std::exchange(OnAdGive, nullptr)();
+    RunOnce(OnAdGive);
     CloseAd();
+    this->OnClose();
   }
 
-  void CloseAd() { End(OnAdClose); }
-  void LoadError() { End(OnAdError); }
+  // These only tell the listener.
+  void CloseAd() { RunOnce(OnAdClose); }
+  void LoadError() { RunOnce(OnAdError); }
 
  protected:
   static constexpr float kBarSeconds = 1;
@@ -43,10 +45,7 @@ class VideoSubstitute : public PopUpOf<T> {
   }
 
  private:
-  void End(Action& action) {
-    std::exchange(action, nullptr)();
-    this->OnClose();
-  }
+  static void RunOnce(Action& action) { std::exchange(action, nullptr)(); }
 };
 
 }  // namespace kalvora

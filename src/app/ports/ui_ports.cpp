@@ -2,11 +2,13 @@
 #include "board/game_manager.hpp"
 #include "cashout/exchange/ex_change_rule.hpp"
 #include "rewards/server/server_mgr.hpp"
+#include "rewards/server/server_toast_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
 #include "rewards/slots/slots_mgr.hpp"
 #include "rewards/verification/human_machine_failed.hpp"
 #include "ui/popups/pop_manager.hpp"
 #include "ui/ports.hpp"
+#include "ui/texts/locale_mgr.hpp"
 
 namespace kalvora {
 
@@ -16,6 +18,8 @@ std::optional<int> CashDecimals() {
 }
 
 Event<const std::string&>& OnUserInfoApplied() { return ServerUserInoMgr::OnRefrahFinishAction(); }
+
+void ToastLostReply() { ServerToastMgr::Post(LocaleMgr::notifyNetError()); }
 
 bool IsServerInTestMode() { return ServerMgr::IsUseTest(); }
 

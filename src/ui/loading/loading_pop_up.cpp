@@ -69,6 +69,8 @@ void LoadingPopUp::CheckOnLoadCompleted() {
   if (GameDataManager::Instance().OnlineEarningSwitch.value()) AdMgr::Ins()->LoadAd("auto_load");
 }
 
+Slider& LoadingPopUp::slider() const { return *m_Slider; }
+
 void LoadingPopUp::Bind(Binder& binder) {
   binder.LinkOptional("loadingAnimation", loadingAnimation);
   binder.Link("m_Slider", m_Slider);
@@ -188,7 +190,7 @@ void LoadingPopUp::DoSliderAni() {
 }
 
 void LoadingPopUp::MoveBar(float to, float seconds, Action then) {
-  Slider& bar = *m_Slider;
+  Slider& bar = slider();
   Tween::Value(
       &bar, bar.value(), [&bar](float value) { bar.SetValue(value); }, to, seconds)
       .SetEase(Ease::Linear)

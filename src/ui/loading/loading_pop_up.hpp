@@ -29,6 +29,10 @@ class LoadingPopUp final : public PopUpOf<LoadingPopUp> {
   // Closes the screen if nothing is left to wait for.
   void CheckOnLoadCompleted();
 
+  // Runs the bar, and the time until the reload is offered, from the beginning.
+  void StartLoading() { DoSliderAni(); }
+  Slider& slider() const;
+
  private:
   void Bind(Binder& binder) override;
   void OnCreate() override;

@@ -1,9 +1,15 @@
 #include "ui/loading/pop_loading_view.hpp"
 
 #include "ui/popups/pop_manager.hpp"
+#include "ui/ports.hpp"
 
 namespace kalvora {
 namespace PopUpUI {
+namespace {
+
+constexpr float kPatienceSeconds = 15;
+
+}  // namespace
 
 bool PopLoadingView::BoolPop() {
   return instance() && instance()->node().IsActive() && PopUpOf::BoolPop();
@@ -20,6 +26,13 @@ PopLoadingView* PopLoadingView::Show() {
 void PopLoadingView::Hide() {
   if (!instance()) return Log::Info("PopLoadingView instance == null");
   instance()->OnHide();
+}
+
+// A reply that comes later still counts.
+Routine PopLoadingView::GiveUpWhenOverdue() {
+  co_await Seconds{kPatienceSeconds};
+  ToastLostReply();
+  OnHide();
 }
 
 }  // namespace PopUpUI

@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view kLinkOpening = "<a href=";
 constexpr std::string_view kLinkClosing = "</a>";
 
-// A line of text is lower than a finger is wide, so a near miss counts.
-constexpr float kFingerReach = 24;
+// A line of text is lower than a finger is wide, so a near miss above or below a label counts.
+// Beside the label stand other words, and there it does not.
+constexpr float kFingerReach = 30;
 
 struct LinkMatch {
   std::string_view before;
@@ -41,7 +42,7 @@ std::optional<LinkMatch> FindLink(std::string_view text) {
 
 std::vector<std::span<Quad>> LinesOf(const HyperlinkInfo& link, Mesh& mesh) {
   return SplitIntoLines(CharacterRange(mesh, link.startIndex / kVerticesPerCharacter,
-                                       link.endIndex / kVerticesPerCharacter));
+                                       link.labelEndIndex / kVerticesPerCharacter));
 }
 
 }  // namespace
@@ -53,12 +54,10 @@ const std::vector<HyperlinkInfo>& HyperlinkText::Links() {
 
 void HyperlinkText::OnPointerClick(const PointerEvent& event) {
   const Vec2 point = transform().LocalToWorld().Inverse()(event.position);
-  for (const float reach : {0.0f, kFingerReach}) {
-    // A copy, since a listener may change the text.
-    if (const HyperlinkInfo* link = LinkAt(point, reach)) {
-      return OnLinkClicked(std::string(link->target));
-    }
-  }
+  const HyperlinkInfo* link = LinkAt(point, 0);
+  if (!link) link = LinkAt(point, kFingerReach);
+  // A copy, since a listener may change the text.
+  if (link) OnLinkClicked(std::string(link->target));
 }
 
 void HyperlinkText::BuildMesh(Mesh& mesh) {
@@ -80,7 +79,12 @@ std::string HyperlinkText::TakeLinks(std::string_view text, std::string_view ope
     drawn.append(match->before);
     const int startIndex = vertexCount();
     drawn.append(opening).append(match->label).append(closing);
-    links_.push_back({startIndex, vertexCount(), std::string(match->target)});
+    const int labelLength = ParseMarkup(match->label, style().colorTags).characters.size();
+    links_.push_back({.startIndex = startIndex,
+                      .endIndex = startIndex + labelLength * kVerticesPerCharacter,
+                      .labelEndIndex = vertexCount(),
+                      .target = std::string(match->target),
+                      .boxes = {}});
     text = match->after;
   }
   return drawn.append(text);
@@ -97,7 +101,7 @@ std::vector<std::span<Quad>> HyperlinkText::LabelLines(Mesh& mesh) const {
 void HyperlinkText::LogClick(std::string_view target) { Log::Info("超链接信息：{}", target); }
 
 const HyperlinkInfo* HyperlinkText::LinkAt(Vec2 point, float reach) {
-  const Vec2 margin{reach, reach};
+  const Vec2 margin{0, reach};
   for (const HyperlinkInfo& link : Links()) {
     for (const Rect& box : link.boxes) {
       if (Rect::Between(box.min - margin, box.Max() + margin).Contains(point)) return &link;

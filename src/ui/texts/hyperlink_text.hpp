@@ -13,9 +13,12 @@
 namespace kalvora {
 
 struct HyperlinkInfo {
-  // The label's range among the text's vertices, of which each visible character has four.
+  // Places among the text's vertices, of which each visible character has four. `endIndex` counts
+  // the label's white space as well, so it may lie in the text that follows; what is painted and
+  // what takes clicks stops at `labelEndIndex`.
   int startIndex = 0;
   int endIndex = 0;
+  int labelEndIndex = 0;
   std::string target;
   std::vector<Rect> boxes;  // One for each line of the label, in the text's own space.
 };

@@ -19,6 +19,7 @@ float CptToast::ReadingSeconds(std::string_view text) {
 void CptToast::SetActive(bool active) {
   if (active) return ShowFor(timerInterval);
   timer = 0;
+  activeByMethord = false;
   node().SetActive(false);
 }
 

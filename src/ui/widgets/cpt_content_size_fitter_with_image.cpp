@@ -1,8 +1,7 @@
 #include "ui/widgets/cpt_content_size_fitter_with_image.hpp"
 
-#include "core/dev_config.hpp"
+#include "core/keybord_mgr.hpp"
 #include "engine/base/random.hpp"
-#include "engine/input/input.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/text.hpp"
 
@@ -72,9 +71,8 @@ void CptContentSizeFitterWithImage::OnCreate() {
 
 // The test keys try the fit with any length, and with the icon and without.
 void CptContentSizeFitterWithImage::Update() {
-  if (!DevConfig::Ins().isUseTestKeyBoard) return;
-  if (Input::KeyDown(Key::Space)) SetValue(RandomDigits());
-  if (Input::KeyDown(Key::Return)) SetActiveChildImage(!childImage->IsActive());
+  if (KeybordMgr::GetKeyDown(Key::Space)) SetValue(RandomDigits());
+  if (KeybordMgr::GetKeyDown(Key::Return)) SetActiveChildImage(!childImage->IsActive());
 }
 
 }  // namespace kalvora

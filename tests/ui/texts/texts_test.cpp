@@ -59,15 +59,17 @@ TEST_F(TextsTest, LocaleMgrAsksAnewEachTimeAndReportsAMissingTerm) {
 
 TEST_F(TextsTest, SupportLinksMarkExactlyTheirLabelsAndReportClicks) {
   auto& text = ShowText<HyperlinkText_Support>(
-      "<HyperlinkText_Support/>", "Contact <a href=help>our new</a>, <a href=faq>ถาม</a>!");
+      "<HyperlinkText_Support/>", "Contact <a href=help>our new</a> & <a href=faq>ถาม</a>!");
   std::vector<std::string> targets;
   text.onHyperlinkClick = {&text, [&](const std::string& target) { targets.push_back(target); }};
 
-  EXPECT_EQ(text.block().text(), "Contact our new, ถาม!");
+  EXPECT_EQ(text.block().text(), "Contact our new & ถาม!");
   EXPECT_EQ(text.Links().at(0).startIndex, 28);
+  EXPECT_EQ(text.Links().at(0).endIndex, 56);
+  EXPECT_EQ(text.Links().at(1).endIndex, 68) << "a label's length is in characters, not bytes";
   EXPECT_EQ(Pattern(text, Color::FromBytes(0, 141, 255)), ".......xxxxxx.xxx._________");
 
-  for (const int character : {0, 7, 12, 14}) ClickCharacter(text, character);
+  for (const int character : {6, 7, 12, 13, 14}) ClickCharacter(text, character);
   EXPECT_THAT(targets, ElementsAre("help", "help", "faq"));
   EXPECT_TRUE(Logged("超链接信息：faq"));
 }
@@ -96,9 +98,11 @@ TEST_F(TextsTest, WhatIsNoLinkIsDrawnAsItStands) {
 TEST_F(TextsTest, YellowLinksAreColouredByATagAndOpenTheirAddress) {
   auto& text = ShowText<HyperlinkText_Yellow>(
       "<HyperlinkText_Yellow/><node><DrawRect/></node>",
-      "<color=red>Contact</color> <a href=https://example.com/a>our new</a>.");
-  EXPECT_EQ(Pattern(text, Color::FromBytes(0, 0x36, 0xFF)), ".......xxxxxx.");
-  for (const int character : {0, 7}) ClickCharacter(text, character);
+      "<color=red>Contact</color> <a href=https://example.com/a>our new</a> desk");
+  EXPECT_EQ(Pattern(text, Color::FromBytes(0, 0x36, 0xFF)), ".......xxxxxx....");
+  EXPECT_EQ(text.Links().at(0).startIndex, 28);
+  EXPECT_EQ(text.Links().at(0).endIndex, 56);
+  for (const int character : {6, 7, 13}) ClickCharacter(text, character);
   EXPECT_THAT(device.openedAddresses, ElementsAre("https://example.com/a"));
 
   text.Draw();
