@@ -11,6 +11,8 @@ class Text;
 class WithdrawalReduceCoin final : public PopUpOf<WithdrawalReduceCoin> {
  public:
   static WithdrawalReduceCoin* Show(int reduce_coin);
+  // Unlike the other popups' it writes no log line.
+  static bool BoolPop() { return instance() != nullptr; }
 
   void OnClose() override;
   void BtnSupport();
