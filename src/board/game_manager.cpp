@@ -59,6 +59,7 @@ void GameManager::Init(Node& world) {
   m_FruitManager->Init(world, {*m_Host, *m_EffectManager, *m_AudioManager, *m_ScoreManager,
                                *m_MainUIManager, *m_SpecialFruitManager});
   m_LineManager->Init(world, *m_FruitManager);
+  m_SpecialFruitManager->Init();
 }
 
 void GameManager::Update() {

@@ -34,6 +34,8 @@ class GameManager final : public Object {
   void TearDown();
 
   bool GameOver() const { return m_IsGameOVer; }
+  // The judge shows the line itself, and never asks the LineManager for it.
+  static constexpr bool GameOverWarning() { return false; }
   bool IsWarningLineShown() const;
 
   // Ends the round for good; the game-over popup's callback.

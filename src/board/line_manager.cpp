@@ -2,6 +2,7 @@
 
 #include "board/fruit_manager.hpp"
 #include "board/game_config.hpp"
+#include "board/game_manager.hpp"
 #include "engine/app/screen.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
@@ -21,6 +22,7 @@ void SetWorldX(Node& node, float x) {
 void LineManager::Init(Node& world, FruitManager& fruitManager) {
   BorderLineSimpleAdaptScreen(world);
   m_FruitManager = &fruitManager;
+  m_Warningline = world.Find(ScenePathDefine::WARNING_LINE_PATH);
   m_Aimline = world.Find(ScenePathDefine::AIM_LINE_PATH);
   m_Aimline->SetActive(false);
 }
@@ -40,6 +42,10 @@ void LineManager::UpdateAimlineHandle() {
     if (Input::PointerDown()) m_Aimline->SetActive(true);
     UpdateAimlinePos();
   }
+}
+
+void LineManager::UpdateWarninglineHandle() {
+  m_Warningline->SetActive(GameManager::GameOverWarning());
 }
 
 bool LineManager::IsAiming() const {

@@ -13,6 +13,7 @@ class LineManager final {
  public:
   void Init(Node& world, FruitManager& fruitManager);
   void UpdateAimlineHandle();
+  void UpdateWarninglineHandle();
 
  private:
   static void BorderLineSimpleAdaptScreen(Node& world);
@@ -21,6 +22,7 @@ class LineManager final {
 
   Ref<FruitManager> m_FruitManager;
   Ref<Node> m_Aimline;
+  Ref<Node> m_Warningline;
 };
 
 }  // namespace kalvora

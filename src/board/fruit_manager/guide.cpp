@@ -2,6 +2,7 @@
 // While it lasts the board saves nothing and counts no merges, and no reward is offered.
 #include "board/fruit_manager.hpp"
 #include "board/game_config.hpp"
+#include "board/guide/end_of_guide.hpp"
 #include "board/guide/tutorial_control.hpp"
 #include "board/ports.hpp"
 #include "core/dev_config.hpp"
@@ -87,10 +88,7 @@ void FruitManager::FixFirstGuideFinishBug() {
     fruit->Unfreeze();
   }
   // No durian has ended the guide, so no flight will let the rewards back in.
-  if (m_firstPresetFruitGuide()) {
-    GameDataManager::Instance().isShowReward = true;
-    MarkGuideRunning(false);
-  }
+  if (m_firstPresetFruitGuide()) LetRewardsIn();
   SetFirstPresetFruitGuide(false);
 }
 

@@ -4,6 +4,7 @@
 #include "board/fruits/collection_control.hpp"
 #include "board/fruits/special_fruit_manager.hpp"
 #include "board/game_config.hpp"
+#include "board/guide/end_of_guide.hpp"
 #include "board/score_manager.hpp"
 #include "core/game_data_manager.hpp"
 #include "engine/app/application.hpp"
@@ -34,6 +35,8 @@ void FruitManager::Init(Node& world, const Collaborators& collaborators) {
   m_MainUIManager = &collaborators.mainUI;
   m_SpecialFruitManager = &collaborators.specialFruits;
   lastCompoundTime = Time::RealNow();
+  // A restart may have cut short the flight of the guide's durian, whose end would have done this.
+  if (!m_firstPresetFruitGuide()) LetRewardsIn();
 
   LoadFruitTemplates();
   MeasureScene(world);

@@ -21,7 +21,7 @@ namespace kalvora {
 namespace {
 
 constexpr double kStalledLoopSeconds = 2;
-constexpr float kReviveClearDepth = 2;  // Below the spawn point, in world units.
+constexpr float kReviveClearDepth = 2;  // Below the warning line, in world units.
 
 }  // namespace
 
@@ -156,11 +156,16 @@ void FruitManager::ClearTopOfPile() {
   FruitGroup candidates(m_FruitList.begin(), m_FruitList.end());
   if (!candidates.empty()) candidates.pop_back();  // The newest fruit always stays.
 
+  const Node& world = *m_SpawnFruitPosTrans->parent();
+  const float line = world.Find(ScenePathDefine::WARNING_LINE_PATH)->transform().Position().y;
   for (Fruit* fruit : candidates) {
-    if (!fruit || fruit->Position().y - SpawnPoint().y >= kReviveClearDepth) continue;
+    if (!fruit || fruit->Position().y - line >= kReviveClearDepth) continue;
     CompoundAudio(fruit->FruitType());
     CompoundVibration();
     CompoundEffect(fruit->Position(), fruit->FruitType());
+    if (fruit->M_FruitSpecialType() == FruitSpecialType::Fragment) {
+      m_SpecialFruitManager->ForgetFragment();
+    }
     m_FruitList.Remove(fruit);
     fruit->node().Destroy();
   }

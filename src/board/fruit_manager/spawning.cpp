@@ -40,10 +40,12 @@ FruitSeriesType& FruitManager::lastFruitType() { return AppState<FixedFruit>().k
 Vec2 FruitManager::SpawnPoint() const { return m_SpawnFruitPosTrans->transform().Position(); }
 
 void FruitManager::LoadFruitTemplates() {
-  for (int kind = 0; kind < kFruitKindCount; ++kind) {
-    const std::string path = TemplatePath(static_cast<FruitSeriesType>(kind));
+  for (int number = 0; number < kFruitKindCount; ++number) {
+    const auto kind = static_cast<FruitSeriesType>(number);
+    Log::Info("{}", NameOf(kind));
+    const std::string path = TemplatePath(kind);
     if (const Template* source = LoadTemplate(path)) {
-      fruitScaleStart[kind] = RootScale(*source).x;
+      fruitScaleStart[number] = RootScale(*source).x;
     } else {
       Log::Error("FruitManager: there is no template {}", path);
     }

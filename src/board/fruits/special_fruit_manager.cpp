@@ -35,6 +35,11 @@ bool TakeFirstFragment() {
 
 }  // namespace
 
+// The pause after the last fragment went with the last board, so this one waits it out anew.
+void SpecialFruitManager::Init() {
+  if (!AppState<FragmentHistory>().m_first) SpecialFruitInter();
+}
+
 FruitSpecialType SpecialFruitManager::GetSpecialType(bool isMergeResult) {
   ++m_interNum;
   if (!IsExchangeOpen() || isMergeResult || !IsFragmentDue()) return FruitSpecialType::nomal;
@@ -62,13 +67,17 @@ void SpecialFruitManager::AddSenceNum() {
   AppState<FragmentHistory>().m_first = false;
   ++m_senceNum;
   m_interNum = 0;
+  SpecialFruitInter();
+}
+
+void SpecialFruitManager::SpecialFruitInter() {
   m_interTime = false;
   Timer::After(static_cast<float>(OnlineCount(StaticOnlineParams::specialFruitTimeInter)),
                {this, [this] { m_interTime = true; }});
 }
 
 void SpecialFruitManager::DecreaseSenceNum() {
-  --m_senceNum;
+  ForgetFragment();
   PopManager::Ins().Show(PopType::ExChangeVideo, {Action{}, Action{}, Action{}});
 }
 

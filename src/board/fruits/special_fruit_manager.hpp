@@ -9,6 +9,8 @@ namespace kalvora {
 
 class SpecialFruitManager final : public Object {
  public:
+  void Init();
+
   // To be asked once for every new fruit.
   FruitSpecialType GetSpecialType(bool isMergeResult);
 
@@ -16,11 +18,14 @@ class SpecialFruitManager final : public Object {
   int M_senceNum() const { return m_senceNum; }
   // One of them has been merged: the player may collect its fragment.
   void DecreaseSenceNum();
+  // One of them has left without a merge, which makes room for the next.
+  void ForgetFragment() { --m_senceNum; }
 
  private:
   bool IsFragmentDue();
   bool HasRoomAfterEnoughFruits() const;
   void AddSenceNum();
+  void SpecialFruitInter();
 
   int m_interNum = 0;  // New fruits since the last fragment.
   int m_senceNum = 0;

@@ -127,8 +127,8 @@ TEST_F(GameOver, ClosingTheOfferKeepsTheBestScoreAndRestarts) {
 TEST_F(GameOver, AWatchedVideoBurstsTheTopOfThePileAndTheRoundGoesOn) {
   StartPlaying();
   Hub().score.SetValue(120);
-  Pin(1, {-1, -1});
-  Pin(2, {0, -0.8f});
+  Pin(1, {-1, kLineY + 1.9f});
+  Pin(2, {0, kLineY + 2.1f});
   Pin(3, {-2, -2.2f});
   LoseWithAVideoReady();  // Its fruit is the newest, which stays.
   game().Tap("m_RestartGameButton");
@@ -159,6 +159,17 @@ TEST_F(GameOver, ASkippedVideoOrOneThatOutlivesThePopupRevivesNothing) {
   Pin(2, {1, -2});
   PlayVideo();
   EXPECT_THAT(Kinds(), ElementsAre(1, 2));
+}
+
+TEST_F(GameOver, WhileAdsAreBlockedTheOfferOnlySaysSoAndCountsOn) {
+  StartPlaying();
+  game().Send("AdSwitchChanged", "0");
+  LoseWithAVideoReady();
+  game().Tap("m_RestartGameButton");
+  EXPECT_THAT(CallsTo("showReward"), IsEmpty());
+  EXPECT_THAT(CallsTo("toast"), SizeIs(1));
+  game().Step(1);
+  EXPECT_EQ(TextOf("TimeCountText"), "4");
 }
 
 TEST_F(GameOver, FitsInEveryLanguage) {

@@ -1,6 +1,7 @@
 #include "core/data_user.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/prefs.hpp"
+#include "rewards/offers/reward_mgr.hpp"
 #include "support/board_test.hpp"
 
 namespace kalvora {
@@ -80,10 +81,20 @@ TEST_F(Guide, EndsTwoSecondsAfterItsChainBreaks) {
   EXPECT_THAT(SecondsUntil([] { return !IsRunning(); }), IsAbout(2));
   EXPECT_EQ(CountFrozen(), 0);
   EXPECT_TRUE(Hub().isShowReward);
+  EXPECT_FALSE(RewardMgr::isInGuide());
 }
 
-TEST_F(Guide, TheHintIsHiddenWithoutTheCashEconomy) {
+TEST_F(Guide, TheHintGreetsEveryBoardUntilATouchAndOnlyWithTheCashEconomy) {
   StartPlaying();
+  ASSERT_TRUE(IsShown("tutorial"));
+  const Vec2 onTheHint{200, 400};
+  game().Press(onTheHint);
+  game().Release();
+  EXPECT_THAT(Kinds(), ElementsAre(0));
+  EXPECT_THAT(SecondsUntil([] { return !Scene::Find("tutorialCan"); }), IsAbout(1.5));
+
+  Scene::Load(Scene::ActiveName());
+  game().StepFrames(2);
   ASSERT_TRUE(IsShown("tutorial"));
   Hub().OnlineEarningSwitch.SetValue(false);
   EXPECT_FALSE(IsShown("tutorial"));

@@ -147,7 +147,7 @@ TEST_F(Merging, QuickMergesAreAComboThatEndsInAPraiseWord) {
   EXPECT_EQ(TextOf("flowerWordText"), "Unbelievable!");
 }
 
-TEST_F(Merging, WithTheCashEconomyAMergeFillsTheSlotBar) {
+TEST_F(Merging, WithTheCashEconomyAMergeFillsTheSlotBarUnlessAdsAreBlocked) {
   StartPlaying();
   const int progress = Hub().slotProgressCumulative.value();
   Merge(0);
@@ -155,6 +155,14 @@ TEST_F(Merging, WithTheCashEconomyAMergeFillsTheSlotBar) {
   game().Step(0.9);
   EXPECT_EQ(WorldTextOf("EffectScore"), "+1");
   EXPECT_THAT(SecondsUntil([] { return !Scene::Find("EffectFoot"); }), IsAbout(0.6));
+
+  game().Send("AdSwitchChanged", "0");
+  game().Step(2);
+  ClearPile();
+  Merge(0);
+  SecondsUntil([] { return Scene::Find("EffectScore"); });
+  EXPECT_FALSE(Scene::Find("EffectFoot"));
+  EXPECT_EQ(Hub().slotProgressCumulative.value(), progress + 1);
 }
 
 TEST_F(Merging, TheOldMergeGlowFadesInAndOutBeforeItIsDone) {
@@ -180,7 +188,7 @@ TEST_F(Merging, ADurianFliesToTheCounterOverAPausedBoard) {
   RequireVisible("ExitSure").Get<PopUp>()->OnClose();
   Pin(0, {0.3f, 0.3f});
   game().Step(1.2);
-  EXPECT_EQ(ReadBoardState().fruits.at(0).position, (Vec2{0, 0.5f}));
+  EXPECT_LT(Distance(ReadBoardState().fruits.at(0).position, {0, 0.9f}), 1e-3);
   EXPECT_EQ(DataUser::CountMaxFruit(), 0);
 
   SecondsUntil([] { return Kinds() == std::vector{0}; });

@@ -13,7 +13,9 @@ namespace kalvora {
 namespace {
 
 constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+// A row that a merge has wedged between the walls needs many to work itself free. The solver stops
+// early when nothing overlaps, so they cost little otherwise.
+constexpr int kPositionIterations = 20;
 
 class World final : b2ContactListener {
  public:
