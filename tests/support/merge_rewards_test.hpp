@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/time/time.hpp"
-#include "support/board_test.hpp"
+#include "support/offer_test.hpp"
 
 namespace kalvora {
 
-class MergeRewardsTest : public BoardTest {
+class MergeRewardsTest : public OfferTest {
  protected:
   // The plain user info with those changes.
   void SendUserInfo(std::string_view changes);
@@ -14,8 +14,6 @@ class MergeRewardsTest : public BoardTest {
   void RestartRound();
   // Declines or closes popups as a player would, until there is none and the coins have landed.
   void DismissPopups();
-  // The values, as JSON, of the analytics events of that name since any were last asked for.
-  std::vector<std::string> EventsNamed(std::string_view name);
 };
 
 }  // namespace kalvora

@@ -39,13 +39,14 @@ void OfferTest::Watch() {
   game().Step(0.5);
 }
 
-std::vector<std::string> OfferTest::Events(std::string_view name) {
-  std::vector<std::string> values;
+std::vector<std::string> OfferTest::EventsNamed(std::string_view name) {
+  std::vector<std::string> events;
   for (const std::string& call : CallsTo("recordEvent")) {
     const Json arguments = ParseJson(call);
-    if (arguments[0] == name) values.push_back(arguments[1]);
+    if (arguments.at(0) != std::string(name)) continue;
+    events.push_back(WriteJson(ParseJson(arguments.at(1).get<std::string>()).at(0)));
   }
-  return values;
+  return events;
 }
 
 }  // namespace kalvora

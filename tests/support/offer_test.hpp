@@ -27,8 +27,8 @@ class OfferTest : public BoardTest {
   // Waits for the main button, taps it and watches the video to its end.
   void Watch();
 
-  // The values of each analytics event of that name. The other events so far are forgotten.
-  std::vector<std::string> Events(std::string_view name);
+  // The values, as JSON, of the analytics events of that name since any were last asked for.
+  std::vector<std::string> EventsNamed(std::string_view name);
 };
 
 }  // namespace kalvora

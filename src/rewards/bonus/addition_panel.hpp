@@ -16,6 +16,7 @@ class AdditionPanel final : public Component {
  private:
   void Bind(Binder& binder) override;
 
+  Ref<Text> caption;
   Ref<Text> textValue;
 };
 

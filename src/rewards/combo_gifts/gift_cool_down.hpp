@@ -13,6 +13,8 @@ class GiftCoolDown final : public Object {
   void Start();
   // Leaves `isInCD` as it is, until the next Start has run its time.
   void CancelTimer() { timerCloseWindow.Cancel(); }
+  // Its timer was cancelled before the end.
+  bool IsHeld() const { return isInCD && !timerCloseWindow.IsRunning(); }
 
   bool isInCD = false;
 

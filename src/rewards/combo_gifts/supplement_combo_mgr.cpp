@@ -53,6 +53,10 @@ void SupplementComboMgr::RestartTimer() {
 
 void SupplementComboMgr::StartTimer() { CoolDown().Start(); }
 
+void SupplementComboMgr::ResumeCoolDown() {
+  if (CoolDown().IsHeld()) StartTimer();
+}
+
 void SupplementComboMgr::CancelTimer_CloseWindow() { CoolDown().CancelTimer(); }
 
 void SupplementComboMgr::ResetCount() {

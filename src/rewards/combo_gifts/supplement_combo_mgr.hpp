@@ -20,6 +20,8 @@ class SupplementComboMgr final : public SceneSingleton<SupplementComboMgr> {
   void RestartTimer();
   // Starts the cool-down.
   void StartTimer();
+  // Starts it only if a gift has cut its timer short, which would otherwise leave it on for good.
+  void ResumeCoolDown();
   void CancelTimer_CloseWindow();
   // Forgets the counted merges and cancels the cool-down's timer.
   void ResetCount();

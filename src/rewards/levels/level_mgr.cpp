@@ -85,6 +85,8 @@ void LevelMgr::CreateEntrance() {
   textNeedCompound = entrance->Find("imgCompound/textNeedCompound")->Get<Text>();
   textCurrentLevel = entrance->Find("imgLevel/textCurrentLevel")->Get<Text>();
   imgNextLevelNeedFruit = entrance->Find("imgFruit")->Get<Image>();
+  // The switch outlasts a restart of the round, and does not tell the new badge.
+  OnSwtichEarn(GameDataManager::Instance().OnlineEarningSwitch.value());
 }
 
 void LevelMgr::AddListener() {

@@ -48,9 +48,10 @@ void NoteClosed(EuRewardMoudleType source) {
     box->RestartTimer();
     box->RefreshOnOpenVideoPopUp();
   }
-  if (auto* gift =
-          ManagerIf<SupplementComboMgr>(source == SupplementCombo || source == UnlockFruit)) {
-    gift->RestartTimer();
+  if (SupplementComboMgr* gift = SupplementComboMgr::Ins()) {
+    // A gift that is doubled closes as another source's offer.
+    const bool wasGift = source == SupplementCombo || source == UnlockFruit;
+    wasGift ? gift->RestartTimer() : gift->ResumeCoolDown();
   }
   if (auto* gift = ManagerIf<ComboGiftMgr>(source == Combo)) gift->StartTimer();
 }

@@ -31,8 +31,6 @@ namespace {
 using namespace InterfaceSceneConst;
 using PopUpUI::VideoPopUP;
 
-constexpr char kSampleVerificationDemand[] =
-    R"({"exception_data":{"message":"need afs auth","code":1029},"query_duration":10})";
 constexpr float kShortestSampleDelaySeconds = 0.5f;
 constexpr float kLongestSampleDelaySeconds = 1.5f;
 
@@ -107,7 +105,7 @@ void ServerCoinRewardMgr::Post(EnumEventIdCoinReward eventId, std::string_view r
 
 void ServerCoinRewardMgr::OnReceive(const std::string& json) {
   WaitServerReback::Close(EuWaitInterfaceType::coinReward);
-  if (DevConfig::Ins().isForceAfs) return OnReceive_Error(kSampleVerificationDemand);
+  if (DevConfig::Ins().isForceAfs) return OnReceive_Error(ErrorMgr::SampleError());
   if (IsServerError(json)) return OnReceive_Error(json);
   if (VideoPopUP::instance()) AfsMgr::boxTimeType() = EuBoxTimeType::normal;
 

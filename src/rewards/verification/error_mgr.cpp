@@ -18,11 +18,6 @@
 namespace kalvora {
 namespace {
 
-constexpr int kVerificationNeeded = 1029;
-constexpr int kDailyLimit = 1030;
-constexpr int kFirstAbnormal = 1031;
-constexpr int kLastAbnormal = 1033;
-
 constexpr float kTestCoinsShown = 100;
 
 void CloseOffers() {
@@ -77,12 +72,14 @@ bool ErrorMgr::IsBlockingPopupOpen() {
   return HumanMachineFailed::instance() || HumanMachineFailed_Tomorrow::instance();
 }
 
-void ErrorMgr::DevSendErroCode(int code) {
+std::string ErrorMgr::SampleError(int code) {
   ErrorException sample;
   sample.exception_data = {.message = "need afs auth", .code = code};
   sample.query_duration = 10;
-  OpenPanel(JsonHelper::ToJson(sample));
+  return JsonHelper::ToJson(sample);
 }
+
+void ErrorMgr::DevSendErroCode(int code) { OpenPanel(SampleError(code)); }
 
 void ErrorMgr::OnCreated() {
   SceneSingleton::OnCreated();

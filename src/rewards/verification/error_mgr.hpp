@@ -1,5 +1,5 @@
 // Answers the server's refusal of a reward or an ad report. The code in its error envelope asks for
-// a verification (1029), or tells of the daily limit (1030) or of abnormal activity (1031 to 1033).
+// a verification, or tells of the daily limit or of abnormal activity.
 #pragma once
 
 #include <string>
@@ -10,7 +10,12 @@ namespace kalvora {
 
 class ErrorMgr final : public SceneSingleton<ErrorMgr> {
  public:
-  // Ignores anything but an error envelope with one of those codes.
+  static constexpr int kVerificationNeeded = 1029;
+  static constexpr int kDailyLimit = 1030;
+  static constexpr int kFirstAbnormal = 1031;
+  static constexpr int kLastAbnormal = 1033;
+
+  // Ignores anything but an error envelope with one of these codes.
   static void OpenPanel(const std::string& json);
 
   static void OpenPanle_1029();
@@ -24,7 +29,8 @@ class ErrorMgr final : public SceneSingleton<ErrorMgr> {
   // and no verification starts meanwhile.
   static bool IsBlockingPopupOpen();
 
-  // For developers: acts as if the server had answered with that code.
+  // For developers: an error envelope with that code, and acting as if the server had sent it.
+  static std::string SampleError(int code = kVerificationNeeded);
   void DevSendErroCode(int code);
 
  private:

@@ -34,8 +34,8 @@ TEST_F(AutoClick, TheFifthClickAtOnePositionIsReportedEvenAfterARestart) {
   EXPECT_THAT(CallsTo("clickCR"),
               ElementsAre(R"(["autoClick_Menu_ac"])", R"(["autoClick_Menu_ac"])"));
   EXPECT_THAT(
-      Events("AC"),
-      testing::AllOf(SizeIs(2), testing::Each(R"([{"reason":"autoClick","result":"menu"}])")));
+      EventsNamed("AC"),
+      testing::AllOf(SizeIs(2), testing::Each(R"({"reason":"autoClick","result":"menu"})")));
   Click(10);
   EXPECT_THAT(CallsTo("clickCR"), IsEmpty()) << "a report clears the history";
 }

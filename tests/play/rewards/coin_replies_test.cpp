@@ -115,15 +115,18 @@ TEST_F(CoinReplies, TheBonusIsShownAndReported) {
     const char* shown;
     int resets;
     std::vector<std::string> remaining;
-  } cases[] = {{"0.5", 100, " 50%", 0, {}},         {"0.15", 0, " 15%", 1, {}},
-               {"0.25", 0, " 25%", 0, {}},          {"0", 59, " 0h0m", 0, {"[59]"}},
-               {"", 5400, " 1h30m", 0, {"[5400]"}}, {"abc", 0, "", 0, {}}};
+  } cases[] = {{"0.5", 100, "Extra bonus 50%", 0, {}},      {"0.15", 0, "Extra bonus 15%", 1, {}},
+               {"0.25", 0, "Extra bonus 25%", 0, {}},       {"0", 59, "Bonus in 0h0m", 0, {"[59]"}},
+               {"", 5400, "Bonus in 1h30m", 0, {"[5400]"}}, {"abc", 0, "", 0, {}}};
+  const auto note = [] {
+    return TextOf("additionPanel/caption") + TextOf("additionPanel/textValue");
+  };
   for (const auto& [bonus, countdown, shown, resets, remaining] : cases) {
     SCOPED_TRACE(bonus);
     Reply(fmt::format(R"({{"has_next": 1, "bonus": "{}", "bonus_countdown": {}}})", bonus,
                       countdown));
     game().Step(1);
-    EXPECT_EQ(IsShown("additionPanel") ? TextOf("additionPanel/textValue") : "", shown);
+    EXPECT_EQ(IsShown("additionPanel") ? note() : "", shown);
     EXPECT_THAT(CallsTo("resetAddition"), SizeIs(resets));
     EXPECT_THAT(CallsTo("setRemainingTime"), ElementsAreArray(remaining));
   }

@@ -19,11 +19,6 @@ class ComboGifts : public MergeRewardsTest {
     for (int i = 0; i < count; ++i) Board().EventOnCompounded();
   }
   static bool IsOffered() { return IsShown("VideoPopUP"); }
-
-  void Decline() {
-    game().Step(2.1);
-    game().Tap("VideoPopUP/btnClose");
-  }
 };
 
 TEST_F(ComboGifts, AComboBringsAGiftOutsideTheCoolDownWhichOutlastsARestart) {
@@ -61,6 +56,23 @@ TEST_F(ComboGifts, MergesBringAGiftAfterBothTheirNumberAndTheirTime) {
   game().Step(1.2);
   CountMerges(1);
   EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(ComboGifts, AMergeGiftDuringTheCoolDownLetsItEndAlsoIfItIsDoubled) {
+  game().Answer("getCloudParam:ab_Compound_Reward_TimeInter", "0");
+  StartWithVideos();
+  EndCombo();
+  Decline();
+  game().Step(2);
+  CountMerges(1);
+  Watch();
+  Reply(R"({"has_next": 1})");
+  Decline();
+  EXPECT_THAT(SecondsUntil([] { return !SupplementComboMgr::isInCD(); }), IsAbout(5));
+
+  Reply(R"({"has_next": 1})");
+  Decline();
+  EXPECT_FALSE(SupplementComboMgr::isInCD()) << "a double alone starts none";
 }
 
 TEST_F(ComboGifts, EachBarStopsBothRulesButOnlySomeStopTheCounting) {

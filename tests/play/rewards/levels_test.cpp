@@ -122,6 +122,8 @@ TEST_F(Levels, WithoutTheCashEconomyTheBadgeHidesButLevelsCount) {
   StartPlaying();
   game().Send("OnlineEarningSwitchChanged", "0");
   EXPECT_FALSE(IsShown("LevelBadge"));
+  RestartRound();
+  EXPECT_FALSE(IsShown("LevelBadge"));
   Made(FruitSeriesType::Five_5);
   EXPECT_EQ(CallsTo("coinReward").size(), 1u);
   ServerSays(1);

@@ -99,20 +99,20 @@ TEST_F(OfferKinds, TheAnalyticsNameTheSourceAndTheAnswer) {
   StartWithVideos();
   RewardItem_SupplementCombo(Granted(1)).ShowVideoPop();
   EXPECT_THAT(
-      Events("showDialog_Reward"),
-      ElementsAre(R"([{"trigger":"coinReward","type":"adDouble","ad":true,"style":"coin"}])"));
+      EventsNamed("showDialog_Reward"),
+      ElementsAre(R"({"trigger":"coinReward","type":"adDouble","ad":true,"style":"coin"})"));
   Reply(R"({"has_next": 1})");
   Decline();
-  EXPECT_THAT(Events("clickDialog_Reward"),
-              ElementsAre(R"([{"trigger":"Compound","type":"adDouble","ad":false,)"
-                          R"("id":"collectDouble","coin":500,"count":2}])"));
+  EXPECT_THAT(EventsNamed("clickDialog_Reward"),
+              ElementsAre(R"({"trigger":"Compound","type":"adDouble","ad":false,)"
+                          R"("id":"collectDouble","coin":500,"count":2})"));
   game().Step(2.1);
 
   Offer(RewardItem_UnlockFruit());
   game().Tap(kOk);
-  EXPECT_THAT(Events("clickDialog_UnlockFruit"),
-              ElementsAre(R"([{"trigger":"","type":"adTake","ad":true,)"
-                          R"("id":"adTake","coin":30000,"count":0}])"));
+  EXPECT_THAT(EventsNamed("clickDialog_UnlockFruit"),
+              ElementsAre(R"({"trigger":"","type":"adTake","ad":true,)"
+                          R"("id":"adTake","coin":30000,"count":0})"));
 }
 
 TEST_F(OfferKinds, TheTextsFitInEveryLanguageAndStyle) {

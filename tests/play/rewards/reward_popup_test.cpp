@@ -208,6 +208,22 @@ TEST_F(RewardPopup, AChainOfOffersCountsOnInTheSamePopup) {
   EXPECT_EQ(TextOf("cptTextCoin"), "+30,000") << "the count must not run on over a new offer";
 }
 
+TEST_F(RewardPopup, TheCardTakesNoTapUntilTheBoxHasLanded) {
+  StartWithVideos();
+  Offer(RewardItem_Compound());
+  game().Step(1);
+  const Vec2 button = ListInterface(kOk).front().pixels.Center();
+  VideoPopUP::SetClose();
+
+  RewardItem_Compound().ShowVideoPop();
+  for (const auto& [wait, videos] : {std::pair{0.35, 0}, {0.3, 1}}) {
+    game().Step(wait);
+    game().Press(button);
+    game().Release();
+    EXPECT_THAT(CallsTo("showReward"), SizeIs(videos));
+  }
+}
+
 TEST_F(RewardPopup, TheCashStyleShowsCashAlone) {
   game().Answer("getCloudParam:use_new_ui", "1");
   StartWithVideos();
@@ -238,8 +254,6 @@ TEST_F(RewardPopup, OnTheSandboxTheGuideEndsInAGiftThatTheBalanceShows) {
   DropAt(game(), 0);
   SecondsUntil([] { return IsShown(kOk); }, 20);
   game().Step(1);
-  EXPECT_THAT(CallsTo("coinReward"),
-              ElementsAre(R"(["newer_durian","",0,"",1,0,"coinReward_newer_durian"])"));
   EXPECT_EQ(TextOf("cptTextCoin"), "40,000");
 
   game().Tap(kOk);

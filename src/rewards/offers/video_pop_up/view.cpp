@@ -145,8 +145,11 @@ void VideoPopUP::PlayBoxFly() {
   compoundFlyBox->alpha = kFlyStartAlpha;
   canvasGroupBg->alpha = 0;
   canvasGroupMain->alpha = 0;
+  // A tap that was meant for the board must not start a video from a button that nobody can see.
+  canvasGroupMain->blocksPointer = false;
 
   const auto land = [this] {
+    canvasGroupMain->blocksPointer = true;
     Tween::Fade(*canvasGroupMain, 1, kFadeSeconds)
         .SetEase(Ease::Linear)
         .OnComplete({this, [this] { compoundFlyBox->node().SetActive(false); }});
