@@ -109,7 +109,7 @@ void AllocationsInARestingFrame(benchmark::State& state) {
   }
   state.counters["frames_that_allocate"] =
       static_cast<double>(std::ranges::count_if(counts, [](long count) { return count > 0; }));
-  Report(state, static_cast<double>(std::ranges::max(counts)), 0, " in the worst frame");
+  Report(state, static_cast<double>(std::ranges::max(counts)), 0, " allocations");
 }
 
 void DrawCallsForAFullCrate(benchmark::State& state) {

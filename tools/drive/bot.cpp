@@ -69,7 +69,7 @@ int Bot::Play(double seconds) {
       continue;
     }
     DropAt(driver_, ChooseX(board));
-    ++drops;
+    drops += !ReadBoardState().held;
   }
   return drops;
 }
