@@ -13,6 +13,7 @@ namespace {
 
 // With the wait for the next fruit, this makes a drop every 1.4 s or so: a relaxed player's pace.
 constexpr double kThinkSeconds = 0.55;
+constexpr double kWaitSeconds = 12;
 constexpr int kAimSteps = 48;
 constexpr float kTouchGap = 0.08f;
 
@@ -75,9 +76,11 @@ int Bot::Play(double seconds) {
 }
 
 bool Bot::LeavePopups(double seconds) {
-  for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+  for (const double start = Time::Now(); Time::Now() < start + seconds;) {
     if (ReadBoardState().popups.empty() || Application::IsQuitRequested()) return true;
-    driver_.Step(kThinkSeconds);
+    // Some ways out only show to one who leaves the screen alone for a while.
+    const bool waits = Time::Now() > start + kWaitSeconds && random_.Range(0, 4) == 0;
+    driver_.Step(waits ? kWaitSeconds : kThinkSeconds);
     const std::vector<Node*> controls = ReachableControls();
     if (controls.empty() || ReadBoardState().popups.empty()) continue;
     driver_.TapMiddleOf(*random_.Pick(controls));
