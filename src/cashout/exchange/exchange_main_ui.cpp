@@ -6,7 +6,6 @@
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "ui/popups/pop_manager.hpp"
 #include "ui/widgets/gauge.hpp"
 
 namespace kalvora {
@@ -14,8 +13,6 @@ namespace {
 
 constexpr float kBubbleShownSeconds = 2;
 constexpr float kBubbleHiddenSeconds = 60;
-
-void OpenPrizes() { PopManager::Ins().Show(PopType::ExChangeMain, {Action{}, Action{}, Action{}}); }
 
 }  // namespace
 
@@ -35,7 +32,6 @@ void ExchangeMainUI::Start() {
     value->OnValueChanged.Subscribe(this, &ExchangeMainUI::OnValueChanged);
   }
   data.exchangeSwitch.OnValueChanged.Subscribe(this, &ExchangeMainUI::ExchangeSwitchOnValueChanged);
-  m_exchangeBtn->onClick.Subscribe(this, OpenPrizes);
   OnValueChanged();
   ExchangeSwitchOnValueChanged(data.exchangeSwitch.value());
 }

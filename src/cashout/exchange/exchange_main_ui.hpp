@@ -1,5 +1,5 @@
-// The exchange's entrance on the main screen. It counts the durians that unlock it, and a speech
-// bubble says now and then what to do.
+// The exchange's counter on the main screen. It counts the durians that unlock its button, and a
+// speech bubble says now and then what to do. As the game ships, the button leads nowhere.
 #pragma once
 
 #include "cashout/exchange/exchange_widget.hpp"

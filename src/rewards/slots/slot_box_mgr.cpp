@@ -78,10 +78,6 @@ void SlotBoxMgr::CreateEntrance(Node& parent) {
   btnEntrance = entrance->Get<Button>();
   m_chestSlider = entrance->FindBelow("slider")->Get<Image>();
   chestMotion = entrance->FindBelow("closeBox")->Get<Animator>();
-
-  // A press cannot open the chest, so it says what does.
-  const Ref<Animator> hint = entrance->Get<Animator>();
-  btnEntrance->onClick.Subscribe(hint.get(), [hint] { hint->Play("explain"); });
 }
 
 void SlotBoxMgr::AddListener(Event<>& loadFinished) {

@@ -44,7 +44,6 @@ TaskListData EditorData() {
 
 std::string SampleRewardJson(std::string_view scene) {
   PremData reply = ServerCoinRewardMgr::SampleReply();
-  reply.score = 2;
   reply.has_next = 0;
   reply.sceneParams = scene;
   return JsonHelper::ToJson(reply);

@@ -48,11 +48,15 @@ void TaskEntrance::PlayVideo() {
 
 void TaskEntrance::CountLoadWait() {
   if (++timecount < kLoadWaitSeconds) return;
+  EndLoadWait();
+  PopManager::Ins().HidePopadLoadingView();
+}
+
+void TaskEntrance::EndLoadWait() {
   loadWait_.Cancel();
   // Somebody else may be waiting for a video by now.
   auto& onLoaded = VantorAdverManager::OnRewardAdLoadedAction();
   if (onLoaded.owner() == this) onLoaded = nullptr;
-  PopManager::Ins().HidePopadLoadingView();
 }
 
 void TaskEntrance::OnVideoLoaded(const std::string& result) {
@@ -61,6 +65,8 @@ void TaskEntrance::OnVideoLoaded(const std::string& result) {
     timecount = kLoadWaitSeconds;
     return;
   }
+  // One press is one video: the next is loaded as this one closes, and must not play too.
+  if (VantorAdManager::Instance().IsReadyVideo()) EndLoadWait();
   AdMgr::Ins()->ShowRV(videoPlace_, videoPlace_, {this, &TaskEntrance::OnVideoWatched});
   Log::Info("onclick");
 }

@@ -38,6 +38,7 @@ class TaskEntrance : public Component {
 
   void OnCreate() override;
   void CountLoadWait();
+  void EndLoadWait();
   void OnVideoLoaded(const std::string& result);
   void OnVideoWatched();
 

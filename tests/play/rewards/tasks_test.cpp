@@ -135,6 +135,20 @@ TEST_F(TasksTest, APressWaitsTenSecondsForAVideoToLoad) {
   EXPECT_EQ(videosAfter(9.5, "1"), 1u);
 }
 
+TEST_F(TasksTest, ASkippedVideoThatHadToLoadIsNotFollowedByAnother) {
+  StartWithTasks();
+  SendWaits(0, 0);
+  game().Tap(kBox);
+  game().Send("OnRewardAdLoaded", "2");  // Some other load has failed; the wait goes on.
+  game().Answer("isReady", "true");
+  game().Send("OnRewardAdLoaded", "1");
+  EXPECT_THAT(CallsTo("showReward"), SizeIs(1));
+
+  PlayVideo(/*watchedToEnd=*/false);
+  game().Send("OnRewardAdLoaded", "1");
+  EXPECT_THAT(CallsTo("showReward"), IsEmpty());
+}
+
 TEST_F(TasksTest, OnlyATasksOwnRewardAsksForNewWaits) {
   StartWithTasks();
   const auto requestsAfter = [&](const std::string& reply) {

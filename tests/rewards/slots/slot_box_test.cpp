@@ -59,17 +59,12 @@ TEST_F(SlotBoxTest, HidesAndRestsWithTheCashEconomy) {
   EXPECT_THAT(Popups(), ElementsAre("SlotRewardPopUP"));
 }
 
-TEST_F(SlotBoxTest, ComesBackAsItWasAfterASceneLoadAndExplainsItselfWhenPressed) {
+TEST_F(SlotBoxTest, ComesBackAsItWasAfterASceneLoad) {
   Start();
   Hub().slotProgressCumulative.SetValue(200);
   Scene::Load(Scene::ActiveName());
   game().Step(1);
   EXPECT_FLOAT_EQ(Fill(), 0.2f);
-
-  game().Tap("SlotBox");
-  EXPECT_EQ(TextOf("SlotBox/hint"), "Merge to earn a spin");
-  game().Step(3);
-  EXPECT_FALSE(IsShown("SlotBox/hint"));
 }
 
 TEST_F(SlotBoxTest, TheAdButtonAppearsPastItsThresholdAndHintsUntilPressed) {

@@ -123,7 +123,7 @@ TEST_F(SlotOffersTest, EveryViewFitsItsTextsInEveryLanguage) {
     options.language = language;
     Start();
     Hub().slotProgressCumulative.SetValue(300);
-    game().Tap("SlotBox");
+    game().StepFrames();
     EXPECT_THAT(OverflowingTexts(), IsEmpty()) << language;
 
     PopManager& popups = PopManager::Ins();
