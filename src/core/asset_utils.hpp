@@ -23,9 +23,11 @@ std::optional<T> Load(std::string_view name) {
   return text ? JsonHelper::ToObj<T>(*text) : std::nullopt;
 }
 
-// Looks for the asset by its bare name, then in the folder.
+// Looks for the asset by its bare name, then in the folder. The two flags concern an editor's asset
+// database, which the running game does not have.
 template <class T>
-std::optional<T> GetSettingsAsset(std::string_view fileName, std::string_view resourcesPath) {
+std::optional<T> GetSettingsAsset(std::string_view fileName, std::string_view resourcesPath,
+                                  bool /*save*/ = false, bool /*refresh*/ = false) {
   if (fileName.empty() || resourcesPath.empty()) return std::nullopt;
   auto asset = Load<T>(fileName);
   return asset ? asset : Load<T>(ResourceName(resourcesPath, fileName));

@@ -10,6 +10,7 @@
 #include "core/data_user.hpp"
 #include "core/game_data_manager.hpp"
 #include "core/interface_scene_const.hpp"
+#include "core/util/u_hierarchy.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -194,7 +195,7 @@ void WithdrawalMain::SetNewUI() {
 
 void WithdrawalMain::OnCreatitem() {
   HideTutorial();
-  cardParent->DestroyChildren();
+  W::U_Hierarchy::DestoryAllSon(cardParent);
   m_itemButton.clear();
   list->SetProgress(0);
   noGoods->SetActive(false);

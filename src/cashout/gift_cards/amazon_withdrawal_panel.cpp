@@ -2,6 +2,7 @@
 
 #include "cashout/catalogue/coin_item_button.hpp"
 #include "cashout/server/server_withdraw_mgr.hpp"
+#include "core/util/u_hierarchy.hpp"
 #include "engine/base/log.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
@@ -29,7 +30,7 @@ Action AmazonWithdrawalPanel::m_OnBuyRefresh() {
 }
 
 void AmazonWithdrawalPanel::RefreshUI() {
-  cardParent->DestroyChildren();
+  W::U_Hierarchy::DestoryAllSon(cardParent);
   m_itemcardButton.clear();
   for (int slot = 0; slot < kCardSlots; ++slot) {
     const Node& card = InstantiateInactive(CoinItemButton::kView, cardParent);

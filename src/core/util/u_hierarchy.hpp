@@ -57,8 +57,9 @@ bool IsChildrenNameContain(Node* node, std::string_view part);
 std::vector<std::string> GetTranssName(const Nodes& nodes);
 std::vector<std::string> GetChildrenName(Node* node, bool withSelf = false);
 // "A_0/B_1": each level from the root down, with its index among the nodes of that name there.
+// The scene is never named, whatever `withScene` says.
 std::string GetHierarchyPathName(Node* node, std::string_view pathMark,
-                                 std::string_view sameNameMark);
+                                 std::string_view sameNameMark, bool withScene = false);
 // 3 for "Fruit(3)"; else an error line and 0.
 int Get括号内的Index(Node* node);
 

@@ -86,7 +86,7 @@ std::vector<std::string> GetChildrenName(Node* node, bool withSelf) {
 }
 
 std::string GetHierarchyPathName(Node* node, std::string_view pathMark,
-                                 std::string_view sameNameMark) {
+                                 std::string_view sameNameMark, bool /*withScene*/) {
   std::string path;
   for (const Node* level : GetAllParent(node)) {
     const Nodes namesakes = Named(LevelOf(*level), level->name(), false);

@@ -188,10 +188,6 @@ Texts GetLastContainList(const Texts& texts, std::string_view part, int n) {
 
 bool CompareString(std::string_view a, std::string_view b) { return a == b; }
 
-bool IsHaveSameString(std::string_view text, const Texts& texts) {
-  return std::ranges::find(texts, text) != texts.end();
-}
-
 std::vector<bool> CompareStrsReturnBools(const Texts& l1, const Texts& l2, bool byFirst) {
   const std::size_t count = (byFirst ? l1 : l2).size();
   if (count > std::min(l1.size(), l2.size())) {

@@ -2,6 +2,7 @@
 // does not have gives an error line and an empty result.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,12 @@ bool JudeLastContain(std::string_view text, std::string_view part, int n);
 Texts GetLastContainList(const Texts& texts, std::string_view part, int n);
 
 bool CompareString(std::string_view a, std::string_view b);
-bool IsHaveSameString(std::string_view text, const Texts& texts);
+
+template <class List = Texts>
+bool IsHaveSameString(std::string_view text, const List& texts) {
+  return std::ranges::find(texts, text) != std::end(texts);
+}
+
 // For each position of the first list or of the second, whether the two texts there are equal.
 std::vector<bool> CompareStrsReturnBools(const Texts& l1, const Texts& l2, bool byFirst);
 // The texts of that list which differ from the other's.

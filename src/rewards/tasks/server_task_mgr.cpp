@@ -1,9 +1,8 @@
 #include "rewards/tasks/server_task_mgr.hpp"
 
-#include <algorithm>
-
 #include "core/interface_scene_const.hpp"
 #include "core/json_helper.hpp"
+#include "core/util/u_string.hpp"
 #include "rewards/server/server_coin_reward_mgr.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/tasks/task_mgr.hpp"
@@ -35,7 +34,7 @@ void OnReceive(const std::string& json) {
 void PostOnCoinReward(const PremData& reply) {
   if (!TaskMgr_FlyBubble::IsUse() && !TaskMgr_WatchAd::IsUse()) return;
   Log::Error("{}", reply.sceneParams);
-  if (std::ranges::count(kTaskRewardScenes, reply.sceneParams) > 0) Post();
+  if (W::U_String::IsHaveSameString(reply.sceneParams, kTaskRewardScenes)) Post();
 }
 
 TaskListData EditorData() {

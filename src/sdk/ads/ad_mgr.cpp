@@ -2,7 +2,6 @@
 
 #include "core/dev_config.hpp"
 #include "core/util/u_debug.hpp"
-#include "engine/base/log.hpp"
 #include "engine/time/time.hpp"
 #include "engine/time/timer.hpp"
 #include "sdk/ads/vantor_ad_manager.hpp"
@@ -31,7 +30,7 @@ bool AdMgr::IsReadyAd() const {
 
 void AdMgr::LoadAd(std::string_view unitName) {
   if (IsUseEditorAd()) return OpenVideoLoadingSubstitute();
-  if (IsReadyAd()) return Log::Info("已经缓存好了ad");
+  if (IsReadyAd()) return U_Debug::LogYellow("已经缓存好了ad");
   VantorAdManager::Instance().LoadVideo(unitName);
 }
 

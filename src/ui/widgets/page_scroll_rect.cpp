@@ -1,6 +1,7 @@
 #include "ui/widgets/page_scroll_rect.hpp"
 
 #include "core/delayed_call_extensions.hpp"
+#include "core/util/vector2_extensions.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/grid_layout.hpp"
@@ -27,7 +28,7 @@ void PageScrollRect::ChangePage(int pageIndex) {
   glide_.Stop();
   glide_ = DelayedCallExtensions::CallLerpRealtime(
       *this, duration * std::abs(from - to) / pageWidth,
-      [=, this](float t) { ContentX() = std::lerp(from, to, t * t); },
+      [=, this](float t) { SetContentX(std::lerp(from, to, t * t)); },
       [=, this] {
         Arrive(page);
         onPageChanged(page);
@@ -37,7 +38,7 @@ void PageScrollRect::ChangePage(int pageIndex) {
 void PageScrollRect::ImmediateChangePage(int pageIndex) {
   prevPageIndex = std::clamp(pageIndex, 0, LastPage());
   glide_.Stop();
-  ContentX() = -pageWidth * prevPageIndex;
+  SetContentX(-pageWidth * prevPageIndex);
   Arrive(prevPageIndex);
 }
 
@@ -87,7 +88,12 @@ void PageScrollRect::OnCreate() {
 
 int PageScrollRect::LastPage() const { return std::max(content().ChildCount() - 1, 0); }
 
-float& PageScrollRect::ContentX() const { return content().transform().anchoredPosition.x; }
+float PageScrollRect::ContentX() const { return content().transform().anchoredPosition.x; }
+
+void PageScrollRect::SetContentX(float x) {
+  Vec2& position = content().transform().anchoredPosition;
+  position = Vector2Extensions::SetX(position, x);
+}
 
 void PageScrollRect::Arrive(int page) {
   prevPageIndexLate = page;

@@ -33,7 +33,8 @@ class PageScrollRect final : public ScrollView, public PointerDownHandler {
   void OnCreate() override;
 
   int LastPage() const;
-  float& ContentX() const;
+  float ContentX() const;
+  void SetContentX(float x);
   void Arrive(int page);
 
   float duration = 0.2f;

@@ -129,6 +129,21 @@ TEST_F(FilesTest, LoadsAResourceByFolderAndName) {
   EXPECT_EQ(U_Assets::GetResource<Numbers>("Tables\\\\Deep", "Odds"), (Numbers{1, 2}));
   EXPECT_FALSE(U_Assets::GetResource<Numbers>("Tables", "Odds"));
   EXPECT_FALSE(U_Assets::GetResource<Numbers>("", "Tables/Deep/Odds"));
+
+  EXPECT_TRUE(U_Assets::GetResource<Sprite>("art\\ui", "circle"));
+  EXPECT_TRUE(U_Assets::GetResource<Template>("Shared", "Button"));
+  EXPECT_TRUE(U_Assets::GetResource<AudioClip>("Audios", "merge"));
+  EXPECT_FALSE(U_Assets::GetResource<Sprite>("Shared", "Button"));
+}
+
+TEST_F(FilesTest, ASettingsAssetIsSoughtByItsBareNameAndThenInItsFolder) {
+  using Numbers = std::vector<int>;
+  constexpr std::string_view kFolder = "Resources\\Kit\\Resources\\Tables";
+  WriteResource("Tables/Odds.json", "[1]");
+  EXPECT_EQ(U_Assets::GetSettingsAsset<Numbers>("Odds", kFolder), Numbers{1});
+  WriteResource("Odds.json", "[2]");
+  EXPECT_EQ(U_Assets::GetSettingsAsset<Numbers>("Odds", kFolder), Numbers{2});
+  EXPECT_FALSE(U_Assets::GetSettingsAsset<Numbers>("Odds", ""));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/util/u_ui_rect.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "support/engine_test.hpp"
 
 namespace kalvora::W::U_UiRect {
@@ -36,6 +37,13 @@ TEST_F(UiRectTest, MovesToACornerOrCoversTheParent) {
   SetPos(&parent, Corner::leftUp);
   EXPECT_EQ(WorldRect(nullptr), Rect{});
   EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(UiRectTest, AFadeKeepsTheHue) {
+  auto& image = rect.Add<Image>();
+  image.SetColor({1, 0.5f, 0, 1});
+  SetFade(image, 0.3f);
+  EXPECT_EQ(image.color(), (Color{1, 0.5f, 0, 0.3f}));
 }
 
 TEST_F(UiRectTest, OnlyTheRealRectangleFollowsARotation) {
