@@ -24,6 +24,10 @@ constexpr Color kUsedUpTint = Color::FromBytes(165, 167, 171, 172);
 // Dearer goods tell their days only in the list of requirements.
 constexpr int kMaxCoinWithDays = 1'000'000;
 
+// A gift card has a line less, so its name sits lower.
+constexpr float kCashNameY = 12;
+constexpr float kGiftCardNameY = -12;
+
 // The values of `category_num`.
 constexpr int kForNewcomers = 1;
 constexpr int kLimited = 2;
@@ -49,6 +53,9 @@ std::string LimitText(const WithDrawalGoodsData& goods) {
   if (goods.category_num == kWithoutText) Log::Error("Goods {} have no limit text", goods.id);
   return "";
 }
+
+// Rounded down, so that 100 means done. The slack keeps 0.29 from coming out as 28.
+int WholePercent(double share) { return static_cast<int>(share * 100 + 1e-9); }
 
 void SayWhatIsMissing(const std::string& pattern, int has, int needs) {
   const std::string message = FillIn(pattern, std::int64_t{needs} - has);
@@ -96,6 +103,7 @@ void CoinItemButton::SetData(const WithDrawalGoodsData& goodsdata,
   counttime = HasCountdown() ? goodsdata.countdown : -1;
 
   DesText->SetText(goodsdata.name);
+  DesText->transform().anchoredPosition.y = IsGiftCard() ? kGiftCardNameY : kCashNameY;
   goCash->SetActive(!IsGiftCard());
   CoinDesText1->SetText(Tools::OnValueThousandBits(goodsdata.coin) + LocaleMgr::commonCoin());
   goMaxFruit->SetActive(IsGiftCard());
@@ -129,7 +137,7 @@ void CoinItemButton::ShowState() {
   whenReady->SetActive(!over && ready);
   whenLocked->SetActive(!over && !ready);
   progress->SetValue(static_cast<float>(share));
-  valueProgress->SetText(fmt::format("{}%", static_cast<int>(share * 100)));
+  valueProgress->SetText(fmt::format("{}%", WholePercent(share)));
 }
 
 Routine CoinItemButton::SetCountText() {

@@ -99,6 +99,8 @@ void WithdrawalMain::OnCreate() {
   m_historyButton->onClick.Subscribe(this, &WithdrawalMain::GetHistory);
   m_CloseButton->onClick.Subscribe(this, &WithdrawalMain::OnClose);
   amzoneClickBtn->onClick.Subscribe(this, &WithdrawalMain::AmazoneClick);
+  // It stays like this for a player whose durians have passed every gift card.
+  amazonSlider->SetValue(ServerWithdrawMgr::Ins()->amzoneGoods.empty() ? 0 : 1);
   RefreshUI();
 }
 

@@ -8,8 +8,8 @@ namespace kalvora {
 
 struct CashOutRequest {
   int goodsId = 0;
-  std::string_view drawAccount =
-      "";  // Only a gift card has one; a channel's account is in `extra`.
+  // Only a gift card has one; a channel's account is in `extra`.
+  std::string_view drawAccount = "";
   std::string_view factory = "";
   std::string_view extra = "";
   std::string_view category = "withdraw";

@@ -31,7 +31,9 @@ bool GoesThroughPurse(const WithDrawalPhoneData& channel) {
 }  // namespace
 
 WithdrawalPhone* WithdrawalPhone::Show(const WithDrawalGoodsData& goodsdata, int factoryIndex) {
-  const WithDrawalPhoneData* channel = WithdrawalMain::m_jsonData().Channel(factoryIndex);
+  const WithdrawalData& catalogue = WithdrawalMain::m_jsonData();
+  if (!catalogue.Channel(factoryIndex)) factoryIndex = 0;
+  const WithDrawalPhoneData* channel = catalogue.Channel(factoryIndex);
   if (!channel) return nullptr;
   return Open("WithdrawalPanel/WithdrawalPhone", [&](WithdrawalPhone& popup) {
     popup.m_goodsdata = goodsdata;
@@ -103,7 +105,10 @@ bool WithdrawalPhone::Input_Value() const {
                               [](const auto& item) { return item->input().text().empty(); });
 }
 
-void WithdrawalPhone::End_Value() { m_CliamButton->interactable = Input_Value(); }
+void WithdrawalPhone::End_Value() {
+  Log::Info("End_Value");
+  m_CliamButton->interactable = Input_Value();
+}
 
 std::string WithdrawalPhone::ExtraJson() const {
   Json extrajson = Json::object();

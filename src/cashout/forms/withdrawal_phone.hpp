@@ -19,7 +19,7 @@ namespace PopUpUI {
 
 class WithdrawalPhone final : public PopUpOf<WithdrawalPhone> {
  public:
-  // Opens nothing if the catalogue no longer has that channel.
+  // A channel that a refresh has removed gives way to the first; without any, nothing opens.
   static WithdrawalPhone* Show(const WithDrawalGoodsData& goodsdata, int factoryIndex);
 
   void OnClose() override;

@@ -1,4 +1,4 @@
-// The gift cards, which cost durians instead of coins, and the player's durian count.
+// The gift cards, which durians and watched videos unlock, and the player's durian count.
 #pragma once
 
 #include <vector>

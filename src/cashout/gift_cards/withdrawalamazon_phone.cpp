@@ -48,6 +48,9 @@ void WithdrawalamazonPhone::OnCreate() {
 
 bool WithdrawalamazonPhone::Input_Value() const { return !m_Input->text().empty(); }
 
-void WithdrawalamazonPhone::End_Value() { m_CliamButton->interactable = Input_Value(); }
+void WithdrawalamazonPhone::End_Value() {
+  Log::Info("End_Value");
+  m_CliamButton->interactable = Input_Value();
+}
 
 }  // namespace kalvora::PopUpUI

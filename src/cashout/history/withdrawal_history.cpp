@@ -17,7 +17,8 @@ namespace kalvora::PopUpUI {
 namespace {
 
 constexpr float kTapGuardSeconds = 0.5f;
-// The last day whose year has four digits, in unix seconds.
+// The days that the years 1 to 9999 hold in every time zone, in unix seconds.
+constexpr std::int64_t kEarliestTimeStamp = -62'135'510'400;
 constexpr std::int64_t kLatestTimeStamp = 253'402'214'400;
 
 }  // namespace
@@ -25,7 +26,7 @@ constexpr std::int64_t kLatestTimeStamp = 253'402'214'400;
 WithdrawalHistory* WithdrawalHistory::Show() { return Open("WithdrawalPanel/WithdrawalHistory"); }
 
 std::string WithdrawalHistory::GetTime(std::int64_t TimeStamp) {
-  const std::chrono::seconds local{std::clamp<std::int64_t>(TimeStamp, 0, kLatestTimeStamp) +
+  const std::chrono::seconds local{std::clamp(TimeStamp, kEarliestTimeStamp, kLatestTimeStamp) +
                                    Time::UtcOffsetSeconds()};
   return ReplaceAll(DateText(DateTime{local}), "-", "/");
 }

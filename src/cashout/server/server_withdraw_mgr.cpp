@@ -34,13 +34,22 @@ struct State {
 
 // Ends the wait and keeps a good reply in that field of the manager. Null for a failed one.
 template <class Record>
-ServerWithdrawMgr* Keep(Record ServerWithdrawMgr::*field, std::string_view json,
-                        std::string_view interfaceName) {
-  std::optional<Record> reply = ReadReply<Record>(json, interfaceName);
+ServerWithdrawMgr* Keep(Record ServerWithdrawMgr::*field, std::optional<Record> reply) {
   PopManager::Ins().HidePopLoadingView();
   ServerWithdrawMgr* manager = reply ? ServerWithdrawMgr::Ins() : nullptr;
   if (manager) manager->*field = std::move(*reply);
   return manager;
+}
+
+// A refusal may quote the account that was typed, so its report goes to the host but not to the
+// log.
+std::optional<WithdrawResult> ReadSubmitReply(std::string_view json) {
+  const bool wasLogging = Log::IsEnabled();
+  Log::SetEnabled(false);
+  auto reply = ReadReply<WithdrawResult>(json, Reply::withDraw_Finish);
+  Log::SetEnabled(wasLogging);
+  if (!reply) Log::Warning("The cash-out has failed");
+  return reply;
 }
 
 std::vector<WithDrawalGoodsData> GiftCardsOf(const WithdrawalData& data) {
@@ -154,7 +163,8 @@ void ServerWithdrawMgr::Post_LaunchReviewFlow() {
 }
 
 void ServerWithdrawMgr::OnReceive_GoodsNew(const std::string& json) {
-  ServerWithdrawMgr* manager = Keep(&ServerWithdrawMgr::dataGoods, json, Reply::queryGoods_Finish);
+  ServerWithdrawMgr* manager = Keep(&ServerWithdrawMgr::dataGoods,
+                                    ReadReply<WithdrawalData>(json, Reply::queryGoods_Finish));
   if (!manager) return;
   manager->amzoneGoods = GiftCardsOf(manager->dataGoods);
 
@@ -168,14 +178,15 @@ void ServerWithdrawMgr::OnReceive_GoodsNew(const std::string& json) {
 }
 
 void ServerWithdrawMgr::OnReceive_History(const std::string& json) {
-  if (Keep(&ServerWithdrawMgr::dataHistory, json, Reply::withDrawList_Finish)) {
+  if (Keep(&ServerWithdrawMgr::dataHistory,
+           ReadReply<WithdrawHistorydata>(json, Reply::withDrawList_Finish))) {
     PopManager::Ins().Show(PopType::WithdrawalHistory);
   }
   onFinish_Histroy()(json);
 }
 
 void ServerWithdrawMgr::OnReceive_SubmitResult(const std::string& json) {
-  if (auto* manager = Keep(&ServerWithdrawMgr::dataSubmitResult, json, Reply::withDraw_Finish)) {
+  if (auto* manager = Keep(&ServerWithdrawMgr::dataSubmitResult, ReadSubmitReply(json))) {
     ShowResult(manager->dataSubmitResult.auto_review_reduce);
   }
   onFinish_SubmitResult()(json);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "rewards/offers/reward_mgr.hpp"
 #include "sdk/online/static_online_params.hpp"
 #include "sdk/vantor_utils.hpp"
 #include "ui/popups/pop_manager.hpp"
@@ -33,8 +34,6 @@ constexpr float kGainMoveSeconds = 0.5f;
 constexpr float kGainHoldSeconds = 1;
 
 GameDataManager& Hub() { return GameDataManager::Instance(); }
-
-bool IsCashStyle() { return VantorUtils::On(StaticOnlineParams::use_new_ui); }
 
 bool CashHasDecimals() { return Contains(Hub().PRNumberStr.value(), "."); }
 
@@ -81,7 +80,7 @@ void GetMoneyButtonContrl::GetMoneyButtonOnClick() {
 }
 
 void GetMoneyButtonContrl::UpdateUI_NewOrOld() {
-  const bool cashStyle = IsCashStyle();
+  const bool cashStyle = RewardMgr::IsUseNewUI();
   goMoney->SetActive(cashStyle);
   goCoin->SetActive(!cashStyle);
 }
@@ -96,7 +95,7 @@ void GetMoneyButtonContrl::LoadFinshOnChanged(int value) {
 
 void GetMoneyButtonContrl::OnValueChanged_Coin() {
   const int coins = Hub().coinNumber.value();
-  if (coins != coinN && !IsCashStyle()) {
+  if (coins != coinN && !RewardMgr::IsUseNewUI()) {
     countingNumber->ChangeTo(textCoin, coinN, coins, kCountSeconds);
   } else {
     if (coins > coinN) PlayAni_AddMoney(coins);
@@ -107,7 +106,7 @@ void GetMoneyButtonContrl::OnValueChanged_Coin() {
 
 void GetMoneyButtonContrl::OnValueChanged_Rp() {
   const float cash = Hub().PRNumber.value();
-  if (IsCashStyle() && cash != PRN) {
+  if (RewardMgr::IsUseNewUI() && cash != PRN) {
     timer_PrUpdate.Cancel();
     timer_PrUpdate = Timer::After(kCashDelaySeconds, {this, &GetMoneyButtonContrl::CountCashUp});
     return;

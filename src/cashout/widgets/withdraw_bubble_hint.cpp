@@ -6,8 +6,7 @@
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "sdk/online/static_online_params.hpp"
-#include "sdk/vantor_utils.hpp"
+#include "rewards/offers/reward_mgr.hpp"
 #include "ui/texts/locale_mgr.hpp"
 #include "ui/tools.hpp"
 #include "ui/widgets/gauge.hpp"
@@ -74,7 +73,7 @@ void WithdrawBubbleHint::OnTapped() {
 void WithdrawBubbleHint::BubbleChanged() {
   const GameDataManager& hub = GameDataManager::Instance();
   const std::string goods = hub.RP.value();
-  if (VantorUtils::On(StaticOnlineParams::use_new_ui)) {
+  if (RewardMgr::IsUseNewUI()) {
     const float missing = hub.GetAnotherPR.value();
     const std::string cash =
         hub.PRSymbol.value() + Tools::OnValueThousandBits(missing, missing != std::floor(missing));

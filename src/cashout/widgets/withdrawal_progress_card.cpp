@@ -5,8 +5,6 @@
 #include "engine/ui/text.hpp"
 #include "rewards/offers/reward_mgr.hpp"
 #include "rewards/server/server_user_ino_mgr.hpp"
-#include "sdk/online/static_online_params.hpp"
-#include "sdk/vantor_utils.hpp"
 #include "ui/texts/locale_mgr.hpp"
 #include "ui/tools.hpp"
 
@@ -25,7 +23,7 @@ void WithdrawalProgressCard::UpdateWithdrawProgressCard() {
     SetValue(*userInfo);
     UpdateDescribeText(*userInfo);
   }
-  if (!userInfo || RewardMgr::m_maxCoin() == 0 || !VantorUtils::On(StaticOnlineParams::cardbg)) {
+  if (!userInfo || RewardMgr::m_maxCoin() == 0 || !RewardMgr::IsShowCardBg()) {
     node().SetActive(false);
   }
 }

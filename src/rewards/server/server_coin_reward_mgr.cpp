@@ -113,6 +113,8 @@ void ServerCoinRewardMgr::OnReceive(const std::string& json) {
   if (!reply) return ForgetRebate();
   if (AnswersRebate(*reply)) {
     reply->isWithdrawRebate = true;
+    // For one without a video the reward popup has asked already.
+    if (reply->sceneParams == interfaceSceneCoinRewardWithdrawReturnCoin) QueryGoodsAfterRebate();
     ForgetRebate();
   }
 

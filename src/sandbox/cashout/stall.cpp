@@ -62,8 +62,9 @@ std::vector<CashOut> Stall::History() const {
 
 void Stall::Sell(const GoodsSettings& goods, bool intoPurse) {
   ledger_.Enter("cash-out", -std::int64_t{goods.coin});
-  if (intoPurse)
+  if (intoPurse) {
     ledger_.Set(kPurse, SaturatingCast<int>(static_cast<double>(Purse()) + goods.coin));
+  }
   Record(std::int64_t{goods.id}, goods.name, intoPurse);
 }
 

@@ -47,6 +47,9 @@ TEST_F(CatalogueTest, ShowsTheBalanceAndPausesTheBoard) {
 
   game().Tap("WithdrawalMain/m_CloseButton");
   EXPECT_FALSE(ReadBoardState().paused);
+
+  OpenCatalogue(Reply(R"({"durian":13})", {{GiftCard(R"({"durian":12})")}}));
+  EXPECT_EQ(RequireVisible("amazonSlider").Get<Slider>()->NormalizedValue(), 1);
 }
 
 TEST_F(CatalogueTest, OffersTwoChannelsAndFallsBackToTheFirst) {
@@ -90,8 +93,8 @@ TEST_F(CatalogueTest, ACardTellsItsTermsAndItsState) {
   }
   EXPECT_EQ(CountdownText(3725), "01:02:05");
 
-  SendGoods(Reply(R"({"coin":900,"level":1})", {{Item(R"({"coin":1000,"level":4})")}}));
-  EXPECT_THAT(TextsOf("CoinItem_0"), ElementsAre("25%", "R$1", "1,000 coins"));
+  SendGoods(Reply(R"({"coin":900,"level":29})", {{Item(R"({"coin":1000,"level":100})")}}));
+  EXPECT_THAT(TextsOf("CoinItem_0"), ElementsAre("29%", "R$1", "1,000 coins"));
 }
 
 TEST_F(CatalogueTest, ATapOnCashLeadsOnOrSaysWhyNot) {

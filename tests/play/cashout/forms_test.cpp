@@ -100,6 +100,10 @@ TEST_F(AccountFormTest, SubmitsWhatWasTypedAndNeverLogsIt) {
                                                           "withDraw_WithdrawalPhone"})));
   EXPECT_THAT(Popups(), ElementsAre("WithdrawalMain", "PopLoadingView"));
   EXPECT_EQ(ServerWithdrawMgr::withDrawRebatesGoodId(), 11);
+
+  game().Send("withDraw_Finish", R"({"exception_data":{"code":7,"message":"No wallet 0812-555"}})");
+  EXPECT_THAT(CallsTo("recordEvent"), testing::Contains(testing::HasSubstr("No wallet")));
+  EXPECT_TRUE(Logged("The cash-out has failed"));
   EXPECT_FALSE(Logged("Иван"));
   EXPECT_FALSE(Logged("0812"));
 }
@@ -148,6 +152,7 @@ TEST_F(AccountFormTest, RemembersAnswersAndSurvivesOddLines) {
   EXPECT_EQ(Typed("m_Input"), "123");
   game().Tap(kClaim);
   EXPECT_EQ(SubmittedExtra(), R"({"kind":"b","key":"123","bank":"x","note":"text_stays"})");
+  EXPECT_FALSE(Logged("text_stays"));
 }
 
 TEST_F(AccountFormTest, TabScrollsALongOneToTheNextInput) {
@@ -179,6 +184,17 @@ TEST_F(AccountFormTest, PaysByTheChannelThatItShowedWhateverARefreshBrings) {
   AnswerGoods();
   game().Tap(kClaim);
   EXPECT_EQ(Json::parse(CallsTo("withDraw").at(0)).at(3), "Wallet");
+}
+
+TEST_F(AccountFormTest, IsTheFirstChannelsIfARefreshHasRemovedTheChosenOne) {
+  OpenCatalogue();
+  game().Tap("channels/togSecond");
+  game().Step(kCardBuildSeconds);
+  TapGoods();
+  reply["factories"]["list"].erase(1);
+  AnswerGoods();
+  game().Tap("WithdrawalTag/m_CliamButton");
+  EXPECT_EQ(TextOf("WithdrawalPhone/way"), "Wallet");
 }
 
 TEST_F(AccountFormTest, AMinimumLeadsToTheSubmitThePurseOrTheRemark) {

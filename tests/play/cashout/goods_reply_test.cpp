@@ -135,6 +135,15 @@ TEST_F(GoodsReplyTest, ACollectedRebateLeadsBackToTheCatalogue) {
   EXPECT_THAT(Popups(), Contains("WithdrawalMain"));
 }
 
+TEST_F(GoodsReplyTest, ARebateForAVideoRefreshesTheGoodsOnceItIsGranted) {
+  StartPlaying();
+  ServerWithdrawMgr::withDrawRebatesGoodId() = 11;
+  game().Send("coinReward_Finish",
+              R"({"reward_type":"rwd_coin","sceneParams":"coinReward_withdraw_return_coin"})");
+  EXPECT_THAT(CallsTo("queryGoodsNew"), ElementsAre(R"(["queryGoods_WithDrawRebatesSuccess"])"));
+  EXPECT_EQ(ServerWithdrawMgr::withDrawRebatesGoodId(), 0);
+}
+
 TEST_F(GoodsReplyTest, TheSamplesAnswerInPlaceOfTheHost) {
   game();
   ServerMgr::IsUseAnd() = false;
