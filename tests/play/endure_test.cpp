@@ -1,9 +1,14 @@
 // Brief samples of the long runs of kalvora-endure.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "board/fruit_manager.hpp"
+#include "board/game_manager.hpp"
 #include "endure/kill_trial.hpp"
 #include "endure/monkey.hpp"
+#include "engine/app/application.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/storage/prefs.hpp"
 
 namespace kalvora {
 namespace {
@@ -17,6 +22,23 @@ TEST_P(MonkeyTest, TheGameStaysPlayableBehindAnUnrulyHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3));
+
+TEST(MonkeyChecks, NoticeWhatIsBrokenOnPurpose) {
+  const std::pair<const char*, void (*)()> faults[] = {
+      {"outside the crate",
+       [] { Scene::Find("BorderLine_Down")->transform().anchoredPosition.y = 30; }},
+      {"the nodes grew", [] { Node::Create("litter").KeepAcrossScenes(); }},
+      {"subscriptions grew", [] { Application::OnSuspend().Subscribe(AppOwner(), [] {}); }},
+      {"cannot be played", [] { GameManager::Instance().m_FruitManager->StopAll(); }},
+  };
+  for (const auto& [complaint, fault] : faults) {
+    Monkey monkey(1);
+    Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+    Timer::Every(0, {AppOwner(), fault});
+    EXPECT_THAT([&] { monkey.Checkup(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+  }
+}
 
 TEST(KillTest, NoKillLosesAFinishedFrameOrAGrant) { EXPECT_NO_THROW(RunKillTrial(10, 1)); }
 

@@ -85,7 +85,8 @@ void Monkey::Restart() {
   options.now += secondsBeforeLaunch_;
   driver_.emplace(options).Launch();
   bot_.emplace(*driver_, Chance(0.5f) ? Bot::Style::careful : Bot::Style::random, seed);
-  firstCensus_.reset();
+  mayExit_ = Chance(0.5f);
+  launchCensus_ = TakeCensus();
   ++tally_.launches;
 }
 
@@ -101,7 +102,8 @@ void Monkey::Act() {
   } else if (Chance(0.6f)) {
     driver_->Type(random_.Pick(kTyping));
   } else if (Chance(0.8f)) {
-    driver_->PressKey(random_.Pick(kKeys));
+    const Key key = random_.Pick(kKeys);
+    if (key != Key::Escape || mayExit_) driver_->PressKey(key);
   } else {
     driver_->app().Suspend();
   }
@@ -123,6 +125,7 @@ void Monkey::Checkup() {
     if (!bot_->LeavePopups(kPatienceSeconds)) Fail("a popup cannot be left");
     if (Application::IsQuitRequested()) Restart();
   }
+  driver_->Step(2);  // For the fruit to land.
   CheckCrate();
   if (ReadBoardState().popups.empty()) CheckGrowth();
   ++tally_.checkups;
@@ -155,13 +158,12 @@ Monkey::Census Monkey::TakeCensus() {
   return census;
 }
 
-void Monkey::CheckGrowth() {
+void Monkey::CheckGrowth() const {
   const Census now = TakeCensus();
-  if (!firstCensus_) firstCensus_ = now;
-  if (now.nodes > firstCensus_->nodes + kSpareNodes) {
-    Fail(fmt::format("the nodes grew from {} to {}", firstCensus_->nodes, now.nodes));
+  if (now.nodes > launchCensus_.nodes + kSpareNodes) {
+    Fail(fmt::format("the nodes grew from {} to {}", launchCensus_.nodes, now.nodes));
   }
-  if (now.mostRefs > firstCensus_->mostRefs + kSpareRefs) {
+  if (now.mostRefs > launchCensus_.mostRefs + kSpareRefs) {
     Fail(fmt::format("an object's subscriptions grew to {}", now.mostRefs));
   }
 }

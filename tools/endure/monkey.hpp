@@ -28,6 +28,8 @@ class Monkey {
   // subscriptions that keep growing, or a board that cannot be played once the host behaves again
   // and the popups are closed.
   Tally Play(double gameSeconds);
+  // What Play does every few minutes: lets the host behave, and looks for all of that.
+  void Checkup();
 
  private:
   // What must not keep growing.
@@ -45,10 +47,9 @@ class Monkey {
   void Restart();
   void Act();
   void Drag();
-  void Checkup();
   bool DropsAFruit();
   void CheckCrate() const;
-  void CheckGrowth();
+  void CheckGrowth() const;
 
   RandomSource random_;
   Log::Sink log_;
@@ -56,7 +57,8 @@ class Monkey {
   std::optional<UnrulyHost> host_;
   std::optional<Driver> driver_;
   std::optional<Bot> bot_;
-  std::optional<Census> firstCensus_;
+  Census launchCensus_;
+  bool mayExit_ = false;  // Launches without the exit popup last long enough to show growth.
   double secondsBeforeLaunch_ = 0;
   Tally tally_;
 };
