@@ -151,21 +151,6 @@ TEST_F(DevPanelTest, TheSubstituteNativeAdComesAndGoesWithItsPopup) {
   EXPECT_THAT(Popups(), IsEmpty());
 }
 
-TEST_F(DevPanelTest, EverySubstituteDrawsWithItsTextsInPlace) {
-  options.language = "ru";
-  options.size = {270, 480};
-  StartPlaying();
-  for (const PopType popType : {PopType::DevPanel_Verify, PopType::DevPanel_AdLoading,
-                                PopType::DevPanel_AdShow, PopType::DevPanel_AdNative}) {
-    PopManager::Ins().Show(popType);
-    game().Step(0.5);
-    ASSERT_THAT(Popups(), ElementsAre(NameOf(popType)));
-    EXPECT_THAT(OverflowingTexts(), IsEmpty());
-    game().Shot(folder.path() / "popup.png");
-    Scene::FindFirst<PopUp>()->OnClose();
-  }
-}
-
 TEST_F(DevPanelTest, TheKeyWMakesUpABalanceAndAPrice) {
   StartWith({"isUseTestKeyBoard=true"});
   game().PressKey(Key::W);

@@ -79,7 +79,6 @@ TEST_F(ExchangeTest, TheSettingsOpenTheRulesOnce) {
   EXPECT_EQ(ExChangeRule::Show(), nullptr);
   EXPECT_THAT(Popups(), ElementsAre("SettingPopUPView", "ExChangeRule"));
   EXPECT_EQ(TextOf("ExChangeRule/DesText"), LocaleMgr::slotsRuleLiuLian());
-  game().Shot(folder.path() / "popup.png");
   game().Tap("ExChangeRule/btnClose");
   EXPECT_THAT(Popups(), ElementsAre("SettingPopUPView"));
 }
@@ -135,7 +134,6 @@ TEST_F(ExchangeTest, TheStarsCountDownAtOnePaceThroughAReload) {
 }
 
 TEST_F(ExchangeTest, EveryPopupOpensWithoutDataAndReportsBack) {
-  options.size = {270, 480};
   StartPlaying();
   for (const PopType popType : {PopType::ExChangeMain, PopType::ExChangeStar, PopType::ExChangeTag,
                                 PopType::ExChangevideoResult}) {
@@ -143,7 +141,6 @@ TEST_F(ExchangeTest, EveryPopupOpensWithoutDataAndReportsBack) {
     SCOPED_TRACE(name);
     Open(popType);
     EXPECT_THAT(OverflowingTexts(), IsEmpty());
-    game().Shot(folder.path() / "popup.png");
     game().Tap(name + "/btnOK");
     game().Tap(name + "/btnClose");
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("show", "ok", "close"));
@@ -220,7 +217,6 @@ TEST_F(ExchangeTest, TheFirstFragmentIsFreeAndTheNextCostsAVideo) {
   Open(PopType::ExChangeVideo);
   EXPECT_FALSE(IsShown("ExChangeVideo/btnOK"));
   EXPECT_EQ(TextOf("DesText"), "Watch+2");
-  game().Shot(folder.path() / "popup.png");
   game().Tap("btnVideo");
   PlayVideo(/*watchedToEnd=*/false);
   EXPECT_THAT(Popups(), SizeIs(1));

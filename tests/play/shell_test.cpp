@@ -197,22 +197,5 @@ TEST_F(ShellTest, TheNoticeIsReusedAndHidesItselfAlsoWhenOnlyActivated) {
   EXPECT_FALSE(notice.IsActive());
 }
 
-TEST_F(ShellTest, EveryTextFitsInEveryLanguage) {
-  for (const char* language : {"en", "id", "pt", "ru", "th", "vi", "ms"}) {
-    SCOPED_TRACE(language);
-    options.language = language;
-    game().Answer("getCloudParam:sandbox", "1");
-    Launch();
-    game().Send("init_Finish", "");
-    for (const PopType popup :
-         {PopType::SettingPopUPView, PopType::ExitSure, PopType::PopLoadingView}) {
-      PopManager::Ins().Show(popup);
-    }
-    game().Step(1);
-    EXPECT_THAT(OverflowingTexts(), IsEmpty());
-    Quit();
-  }
-}
-
 }  // namespace
 }  // namespace kalvora

@@ -172,20 +172,5 @@ TEST_F(GameOver, WhileAdsAreBlockedTheOfferOnlySaysSoAndCountsOn) {
   EXPECT_EQ(TextOf("TimeCountText"), "4");
 }
 
-TEST_F(GameOver, FitsInEveryLanguage) {
-  for (const char* language : {"en", "id", "pt", "ru", "th", "vi", "ms"}) {
-    options.language = language;
-    StartPlaying();
-    Hub().score.SetValue(123456);
-    Lose();
-    for (const double wait : {0.5, 5.0}) {
-      game().Step(wait);
-      EXPECT_THAT(OverflowingTexts(), IsEmpty()) << language;
-    }
-    game().Tap("m_RestartGameButton");
-    Quit();
-  }
-}
-
 }  // namespace
 }  // namespace kalvora

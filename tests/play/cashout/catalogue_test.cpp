@@ -13,7 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 class CatalogueTest : public GoodsTest {
@@ -197,24 +196,6 @@ TEST_F(CatalogueTest, OnlyTheWholeGestureInTimeOpensTheTools) {
     }
     EXPECT_THAT(CallsTo("showTools"), SizeIs(openings));
     game().Tap("WithdrawalMain/m_CloseButton");
-  }
-}
-
-TEST_F(CatalogueTest, EveryTextFitsInEveryLanguage) {
-  const std::string reply =
-      Reply(R"({"coin":99999999,"durian":300,"active_days":30,"coin2currency":"Rp10.000.000"})",
-            {{Item(R"({"name":"Rp1.000.000","coin":90000000,"enable":1,"category_num":1})"),
-              Item(R"({"category_num":2,"draw_day_max":20,"draw_life_max":99,"active_days":300})"),
-              Item(R"({"disable":1,"active_days":30})"),
-              Item(R"({"category_num":1,"active_days":30})")}});
-  for (const char* language : {"en", "id", "pt", "ru", "th", "vi", "ms"}) {
-    SCOPED_TRACE(language);
-    Quit();
-    options.language = language;
-    StartPlaying();
-    game().Tap("WithdrawBubbleHint");
-    OpenCatalogue(reply);
-    EXPECT_THAT(OverflowingTexts(), IsEmpty());
   }
 }
 

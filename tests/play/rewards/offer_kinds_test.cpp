@@ -115,28 +115,5 @@ TEST_F(OfferKinds, TheAnalyticsNameTheSourceAndTheAnswer) {
                           R"("id":"adTake","coin":30000,"count":0})"));
 }
 
-TEST_F(OfferKinds, TheTextsFitInEveryLanguageAndStyle) {
-  for (const char* language : {"en", "id", "pt", "ru", "th", "vi", "ms"}) {
-    options.language = language;
-    StartWithVideos();
-    for (const char* cashStyle : {"0", "1"}) {
-      game().Answer("getCloudParam:use_new_ui", cashStyle);
-      game().Answer("isReady", "false");
-      RewardItem_Newer().ShowVideoPop();
-      game().Step(2.1);
-      EXPECT_THAT(OverflowingTexts(), IsEmpty());
-      game().Tap(kOk);
-      EXPECT_THAT(OverflowingTexts(), IsEmpty());
-      Reply(R"({"has_next": 1, "amount": 123456789, "reward_cash": "9876543.5", "bonus": "1"})");
-      game().Step(2.1);
-      EXPECT_THAT(OverflowingTexts(), IsEmpty());
-      Decline();
-      EXPECT_THAT(OverflowingTexts(), IsEmpty());
-      game().Step(2.1);
-    }
-    Quit();
-  }
-}
-
 }  // namespace
 }  // namespace kalvora

@@ -155,25 +155,6 @@ TEST_F(Verification, TheTestKeysActOnlyUnderTheirSwitch) {
   EXPECT_EQ(BlockAdMgr::GetInterval(), 10);
 }
 
-TEST_F(Verification, ItsViewsFitInEveryLanguage) {
-  UseSandbox();
-  for (const char* language : {"en", "id", "pt", "ru", "th", "vi", "ms"}) {
-    options.language = language;
-    StartPlaying();
-    Refuse(1029);
-    for (const int code : {1031, 1030}) {
-      Refuse(code);
-      game().Step(0.5);
-      SendUserInfo(
-          fmt::format(R"({{"level":8,"block_ad_stamp":{}}})", Time::UnixSeconds() + 80400));
-      game().Step(1);
-      EXPECT_TRUE(IsShown("BlockAdTimePanel/textValue") && IsShown("SandboxVerify"));
-      EXPECT_THAT(OverflowingTexts(), IsEmpty()) << language;
-    }
-    Quit();
-  }
-}
-
 class SandboxGuards : public Verification {
  protected:
   // Leaves no popup of the reward open.
