@@ -36,8 +36,9 @@ class OfferKinds : public OfferTest {
 TEST_F(OfferKinds, EachHasItsOwnWordsAndMarks) {
   game().Answer("getCloudParam:first_reward_bool_video", "off");
   StartWithVideos();
-  EXPECT_EQ(Look(RewardItem_Newer()), "Congratulations! | 250,000 | Claim now open");
-  EXPECT_EQ(Look(RewardItem_Newer()), "Welcome gift! | 250,000 | Claim now | No, thanks video max")
+  EXPECT_EQ(Look(RewardItem_Newer()), "Congratulations! | 250,000 | Collect now open");
+  EXPECT_EQ(Look(RewardItem_Newer()),
+            "Welcome gift! | 250,000 | Collect now | No, thanks video max")
       << "only the very first is free";
   EXPECT_EQ(Look(RewardItem_Compound()), "Coin bonus! | +30,000 | Get it | No, thanks video max");
   EXPECT_EQ(Look(RewardItem_Compound(Granted(1))),
@@ -45,13 +46,13 @@ TEST_F(OfferKinds, EachHasItsOwnWordsAndMarks) {
   EXPECT_EQ(Look(RewardItem_Compound(Granted(0))), "Congratulations! | +1,200 | Collect open");
   EXPECT_EQ(Look(RewardItem_Combo(Granted(1))),
             "Great combo! | +1,200 | Double | Collect video x2 open");
-  EXPECT_EQ(Look(RewardItem_Combo(Granted(0))), "Great combo! | +1,200 | Claim open");
+  EXPECT_EQ(Look(RewardItem_Combo(Granted(0))), "Great combo! | +1,200 | Collect! open");
   EXPECT_EQ(Look(RewardItem_SupplementCombo(true)),
             "Coin bonus! | +30,000 | Get it | No, thanks video max");
   EXPECT_EQ(Look(RewardItem_SupplementCombo(false)),
             "Great combo! | +30,000 | Get it | No, thanks video max");
   EXPECT_EQ(Look(RewardItem_UnlockFruit()),
-            "New fruit! | +30,000 | Claim now | No, thanks video max");
+            "New fruit! | +30,000 | Collect now | No, thanks video max");
 }
 
 TEST_F(OfferKinds, OddParametersGiveSoundValues) {
