@@ -141,7 +141,7 @@ TEST_F(Merging, QuickMergesAreAComboThatEndsInAPraiseWord) {
   EXPECT_EQ(TextOf("flowerWordText"), "Great!");
   EXPECT_FALSE(Scene::Find("EffectScore")) << "that belongs to the cash economy";
   EXPECT_THAT(SecondsUntil([&] { return gifts == 1; }), IsAbout(0.2));
-  EXPECT_THAT(SecondsUntil([] { return !Scene::Find("flowerWordImage"); }), IsAbout(1.8));
+  EXPECT_THAT(SecondsUntil([] { return !IsShown("flowerWordImage"); }), IsAbout(1.8));
 
   ComboManager::Ins()->ShowFlowerWord(40);
   EXPECT_EQ(TextOf("flowerWordText"), "Unbelievable!");
