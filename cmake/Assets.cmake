@@ -1,5 +1,6 @@
-# Bakes resources/ into the folder of the same name beside the programs: pictures become PNG,
-# scores become WAV, everything else is copied, and the fonts come from their system packages.
+# Bakes resources/ into the folder of the same name beside the programs: pictures become PNG
+# at their full and at half size, scores become WAV, everything else is copied, and the fonts come
+# from their system packages.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -28,6 +29,7 @@ foreach(name IN LISTS names)
   set(input ${source_folder}/${name})
   if(name MATCHES "(.*)\\.svg$")
     kalvora_bake(${input} ${CMAKE_MATCH_1}.png ${RSVG_CONVERT} ${input} -o <out>)
+    kalvora_bake(${input} ${CMAKE_MATCH_1}.half.png ${RSVG_CONVERT} ${input} --zoom 0.5 -o <out>)
   elseif(name MATCHES "(.*)\\.score$")
     kalvora_bake(${input} ${CMAKE_MATCH_1}.wav kalvora-synth ${input} <out>)
   elseif(NOT name MATCHES "\\.md$")

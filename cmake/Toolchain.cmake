@@ -12,11 +12,11 @@ if(KALVORA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-# A program keeps only the code that it can reach.
-add_link_options(LINKER:--gc-sections)
-
 # Both only make the build quicker.
-find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -1,11 +1,16 @@
 #include "engine/graphics/atlas.hpp"
 
+#include "engine/app/screen.hpp"
 #include "engine/graphics/bitmap.hpp"
 
 namespace kalvora {
 namespace {
 
-constexpr int kFirstSide = 2048;  // 16 MiB, which holds a full board under a popup.
+constexpr int kUsualSide = 2048;  // 16 MiB, which holds a full board under a popup.
+// A window of up to half the screen's size shows sprites at half their resolution. It begins with a
+// quarter of the memory, which the driver is that much quicker to hand out.
+constexpr int kSmallSide = 1024;
+constexpr float kSmallWindowScale = 0.53f;
 constexpr int kMaxSide = 4096;
 constexpr int kColumnWidth = 4;
 // The filter reads up to a pixel beyond a picture, and must find the picture's own edge there.
@@ -13,13 +18,13 @@ constexpr int kMargin = 1;
 // Full again this soon: what is on the screen does not fit.
 constexpr int kCrowdedFrames = 30;
 
-// Never empty, and never too large for an empty atlas.
+// Never empty, and never too large for an empty atlas of the usual size.
 Bitmap RenderToFit(const Picture* picture, int detail) {
   if (!picture) return {1, 1, {255, 255, 255, 255}};
   Bitmap bitmap = picture->Render(detail);
   if (bitmap.pixels.empty()) return BlankBitmap(1, 1);
   const int longerSide = std::max(bitmap.width, bitmap.height);
-  constexpr int kRoom = kFirstSide - 2 * kMargin;
+  constexpr int kRoom = kUsualSide - 2 * kMargin;
   return longerSide <= kRoom ? std::move(bitmap) : Shrink(bitmap, longerSide / kRoom + 1);
 }
 
@@ -49,7 +54,10 @@ void Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas(Renderer& renderer) : renderer_(renderer) { Resize(kFirstSide, kFirstSide); }
+Atlas::Atlas(Renderer& renderer) : renderer_(renderer) {
+  const int side = Screen::PixelsPerUnit() <= kSmallWindowScale ? kSmallSide : kUsualSide;
+  Resize(side, side);
+}
 
 std::optional<Rect> Atlas::Find(const Picture* picture, int detail) {
   if (const auto known = places_.find({picture, detail}); known != places_.end()) {
@@ -69,6 +77,8 @@ std::optional<Rect> Atlas::Find(const Picture* picture, int detail) {
 }
 
 void Atlas::MakeRoom() {
+  if (height_ < kUsualSide) return Resize(kUsualSide, kUsualSide);
+
   const bool crowded = lastFullFrame_ && frame_ - *lastFullFrame_ < kCrowdedFrames;
   lastFullFrame_ = frame_;
   if (!crowded || height_ == kMaxSide) return Clear();

@@ -1,6 +1,6 @@
 // The one texture from which everything is drawn. Sprites and glyphs move in when they are first
 // shown, at the detail at which they are shown. When it is full it is emptied, so that only what is
-// still shown comes back, and it grows only if that does not help.
+// still shown comes back, and it outgrows its usual size only if that does not help.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-// Work on bitmaps, and their PNG files. The file functions are defined by the platform's folder.
+// Work on bitmaps, and their PNG files.
 #pragma once
 
 #include <filesystem>

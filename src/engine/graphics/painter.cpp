@@ -2,6 +2,7 @@
 
 #include "engine/base/app_state.hpp"
 #include "engine/graphics/drawable.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/interface.hpp"
 
 namespace kalvora {
@@ -18,7 +19,7 @@ int Painter::DrawFrame() {
 
   renderer_.Clear(kBarColor);
   list_.Begin();
-  Drawable::DrawAll(list_);
+  if (!Canvas::Curtain()) Drawable::DrawAll(list_);
   DrawInterface(list_);
   return list_.End();
 }

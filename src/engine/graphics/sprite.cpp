@@ -46,12 +46,15 @@ int Sprite::DetailFor(float pixelsPerUnit) const {
 }
 
 Bitmap Sprite::Render(int detail) const {
-  std::optional<Bitmap> bitmap = ReadPng(file_);
+  // The build bakes each picture at half size too, which is a quarter of the work to decode.
+  const auto half = detail > 0 ? Resources::Locate(name_ + ".half.png") : std::nullopt;
+  std::optional<Bitmap> bitmap = ReadPng(half.value_or(file_));
   if (!bitmap) {
     Log::Error("The sprite {} is damaged", name_);
     return {};
   }
-  return detail == 0 ? std::move(*bitmap) : Shrink(*bitmap, 1 << detail);
+  const int halvings = half ? detail - 1 : detail;
+  return halvings == 0 ? std::move(*bitmap) : Shrink(*bitmap, 1 << halvings);
 }
 
 const Sprite* LoadSprite(std::string_view name) {

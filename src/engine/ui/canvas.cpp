@@ -15,6 +15,11 @@ struct Stack {
 
 const std::vector<Canvas*>& Canvas::All() { return AppState<Stack>().canvases; }
 
+const Canvas* Canvas::Curtain() {
+  const auto curtain = std::ranges::find(All().rbegin(), All().rend(), true, &Canvas::opaque_);
+  return curtain == All().rend() ? nullptr : *curtain;
+}
+
 void Canvas::SetOrder(int order) {
   order_ = order;
   if (IsRunning()) Enlist();
@@ -42,6 +47,7 @@ void Canvas::Constrain(Surface& surface, const Rect&) const { surface.clip = {{}
 
 void Canvas::Bind(Binder& binder) {
   binder.Read("order", order_);
+  binder.Read("opaque", opaque_);
   // Already now, so that every component of the template is created with its true size.
   FollowScreen();
 }

@@ -13,6 +13,9 @@ class Canvas : public Widget {
  public:
   // The running canvases from back to front: by order, and then by when they were enabled.
   static const std::vector<Canvas*>& All();
+  // The frontmost that is marked as opaque, or null. Nothing behind it is drawn, not even the
+  // board.
+  static const Canvas* Curtain();
 
   int order() const { return order_; }
   void SetOrder(int order);
@@ -23,7 +26,7 @@ class Canvas : public Widget {
   void Constrain(Surface& surface, const Rect& rect) const override;
 
  protected:
-  // order
+  // order; opaque, the promise that its pictures always fill the screen.
   void Bind(Binder& binder) override;
   void OnEnable() override;
   void OnDisable() override;
@@ -32,6 +35,7 @@ class Canvas : public Widget {
   void Enlist();
 
   int order_ = 0;
+  bool opaque_ = false;
   bool coversScreen_ = false;
   Vec2 followedSize_;
   Ref<Node> followedParent_;

@@ -1,5 +1,7 @@
 // Draws the canvases from back to front, and in each a node before its children.
 
+#include <ranges>
+
 #include "engine/graphics/draw_list.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/greyscale.hpp"
@@ -34,7 +36,9 @@ void DrawTree(DrawList& list, const Node& node, const Surface& surface) {
 }  // namespace
 
 void DrawInterface(DrawList& list) {
-  for (const Canvas* canvas : Canvas::All()) {
+  const Canvas* curtain = Canvas::Curtain();
+  const auto isHidden = [curtain](const Canvas* canvas) { return curtain && canvas != curtain; };
+  for (const Canvas* canvas : Canvas::All() | std::views::drop_while(isHidden)) {
     DrawTree(list, canvas->node(), SurfaceOf(canvas->node(), Purpose::Drawing));
   }
 }

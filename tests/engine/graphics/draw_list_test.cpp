@@ -152,6 +152,14 @@ TEST_F(DrawListTest, TheAtlasGrowsUntilAFrameFits) {
   EXPECT_EQ(renderer.texturesMade, 2);
 }
 
+TEST_F(DrawListTest, TheSmallAtlasOfASmallWindowGrowsForAnyPicture) {
+  Atlas small(renderer);
+  const Swatch huge(2100);
+  EXPECT_FALSE(small.Find(&huge, 0));
+  small.MakeRoom();
+  EXPECT_TRUE(small.Find(&huge, 0));
+}
+
 TEST(ShapesTest, ANineSliceKeepsItsBordersAndShrinksThemEvenly) {
   const Swatch picture(8);
   const auto upperLeftPart = [&](Vec2 size) {

@@ -86,6 +86,18 @@ TEST_F(DrawingTest, BlendsNormallyAndAdditivelyInOneCall) {
   EXPECT_EQ(screenshot.DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, NothingBehindAnOpaqueCanvasIsDrawn) {
+  Build(R"(<node pos="-2 0"><SpriteRenderer size="1" color="#ff0000"/></node>)");
+  Build(R"(<node><Canvas order="1"/><node size="99"><Image color="#00ff00"/></node></node>)");
+  Node& curtain = Build(R"(<node><Canvas order="2" opaque="true"/></node>)");
+  Build(R"(<node><Canvas order="3"/>
+    <node pos="384 0" size="99"><Image color="#0000ff"/></node></node>)");
+  const auto seen = [&] { return Draw(), std::array{At({-2, 0}), At({}), At({2, 0})}; };
+  EXPECT_THAT(seen(), testing::ElementsAre(testing::Ne(kRed), testing::Ne(kGreen), kBlue));
+  curtain.Destroy();
+  EXPECT_THAT(seen(), testing::ElementsAre(kRed, kGreen, kBlue));
+}
+
 TEST_F(DrawingTest, ScaledEdgesHaveNoDarkFringe) {
   WriteSprite("wedge", [](int x, int y) {
     return x > y ? std::array{255, 255, 255, 255} : std::array{0, 0, 0, 0};
