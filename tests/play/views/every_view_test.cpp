@@ -69,7 +69,7 @@ class EveryView : public OfferTest {
  protected:
   std::vector<View> Tour() {
     std::vector<View> tour;
-    for (const auto& leg : {FirstLaunch(), CashOut(), Rewards(), Slots(), Exchange(), Dialogs(),
+    for (const auto& leg : {FirstLaunch(), CashOut(), Rewards(), Slots(), Exchange(), Praise(), Dialogs(),
                             Sandbox(), Developer()}) {
       tour.insert(tour.end(), leg.begin(), leg.end());
     }
@@ -144,10 +144,6 @@ class EveryView : public OfferTest {
     const auto videos = [this](const char* ready) -> Step {
       return [this, ready] { game().Answer("isReady", ready); };
     };
-    const auto praise = [this](int combo) -> View {
-      return {"flowerWordImage", std::to_string(combo),
-              [combo] { ComboManager::Ins()->ShowFlowerWord(combo); }, Wait()};
-    };
     return {
         {"UI",
          "playing",
@@ -159,11 +155,6 @@ class EveryView : public OfferTest {
            game().Tap("WithdrawBubbleHint");
          },
          {}},
-        praise(2),
-        praise(3),
-        praise(4),
-        praise(5),
-        praise(6),
         {"VideoPopUP", "combo", All({Dismiss(), gift, Await(kNoThanks)}), {}},
         {"VideoPopUP", "huge", All({hugeDouble, Await(kNoThanks)}), decline},
         {"PremPopUPSuccess", "huge", Wait(), Dismiss()},
@@ -259,6 +250,15 @@ class EveryView : public OfferTest {
         popup(PopType::ExChangeVideo),
         popup(PopType::ExChangevideoResult),
     };
+  }
+
+  // While the server blocks ads, no combo gift comes to cover the word.
+  std::vector<View> Praise() {
+    std::vector<View> words;
+    for (const int combo : {2, 3, 4, 5, 6}) {
+      words.push_back({"flowerWordImage", std::to_string(combo), [combo] { ComboManager::Ins()->ShowFlowerWord(combo); }, Wait()});
+    }
+    return words;
   }
 
   std::vector<View> Dialogs() {
