@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace kalvora::sandbox {
@@ -70,6 +71,10 @@ Settings Settings::Load(const Overlay& overlay) {
 std::string Settings::CashOf(std::int64_t coins) const {
   const double unit = std::pow(10.0, decimals);
   return fmt::format("{:.{}f}", std::floor(coins * unit / coinsPerCash) / unit, decimals);
+}
+
+std::string Settings::AmountOf(std::int64_t coins) const {
+  return symbol + ReplaceAll(CashOf(coins), ".", Localization::Translate("Sandbox/DecimalMark"));
 }
 
 }  // namespace kalvora::sandbox

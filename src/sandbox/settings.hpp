@@ -143,6 +143,8 @@ struct Settings {
 
   // The worth of so many coins as a decimal number, rounded down.
   std::string CashOf(std::int64_t coins) const;
+  // The same for the player to read: with the symbol, and the language's decimal mark.
+  std::string AmountOf(std::int64_t coins) const;
 
   void Describe(JsonFields& field) {
     field("cloud", cloud);

@@ -39,7 +39,7 @@ std::string Spin(Session& session) {
     token = IssueToken(session, kClaimEvent, {.durians = prize->amount});
   } else {
     token = IssueToken(session, kClaimEvent, {.coins = prize->amount});
-    name = settings.symbol + settings.CashOf(prize->amount);
+    name = settings.AmountOf(prize->amount);
   }
   return WriteJson(
       {{"reward", prize->reward}, {"random", token}, {"amount", prize->amount}, {"name", name}});

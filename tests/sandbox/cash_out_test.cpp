@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.hpp"
+#include "engine/localization/localization.hpp"
 #include "support/sandbox_test.hpp"
 
 namespace kalvora::sandbox {
@@ -93,6 +94,13 @@ TEST_F(SandboxCashOutTest, ARefusalChangesNothing) {
   EXPECT_TRUE(Submit(3));
   EXPECT_FALSE(Submit(3));
   EXPECT_EQ(User()["coin"], 400);
+}
+
+TEST_F(SandboxCashOutTest, AmountsToReadFollowTheLanguageAndAmountsToParseDoNot) {
+  Localization::SetLanguage("Brazilian Portuguese");
+  const Json catalogue = Catalogue();
+  EXPECT_EQ(catalogue["coin2currency"], "R$10,00");
+  EXPECT_EQ(catalogue["pix_purse"]["min_draw_cash"], "3.00");
 }
 
 TEST_F(SandboxCashOutTest, LimitsAndCountdownsOutlastARestart) {

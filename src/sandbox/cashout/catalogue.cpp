@@ -64,12 +64,12 @@ Json Pix(const Settings& settings, const Json& goods) {
                       {{"email", Translate("Sandbox/Email")},
                        {"phone", Translate("Sandbox/Phone")},
                        {"cpf", "CPF"}}}};
-  const std::string minimum = settings.CashOf(settings.pixMinimum);
+  const std::string minimum = settings.AmountOf(settings.pixMinimum);
   return {{"name", Stall::kPix},
           {"extra_line",
            Json::array({NameLine(), Line("Sandbox/PixKey", {keyKind, TextInput("account")})})},
-          {"min_draw_cash", minimum},
-          {"lt_cash_remark", FillIn(Translate("Sandbox/BelowMinimum"), settings.symbol + minimum)},
+          {"min_draw_cash", settings.CashOf(settings.pixMinimum)},
+          {"lt_cash_remark", FillIn(Translate("Sandbox/BelowMinimum"), minimum)},
           {"goods", goods}};
 }
 
@@ -98,7 +98,7 @@ std::string Catalogue(Session& session) {
                     {"level", stall.Level()},
                     {"active_days", ledger.Get(kActiveDays)},
                     {"reward_ad", ledger.Get(kVideos)},
-                    {"coin2currency", settings.symbol + settings.CashOf(balance)},
+                    {"coin2currency", settings.AmountOf(balance)},
                     {"factories", {{"list", Json::array({Wallet(goods), Pix(settings, goods)})}}},
                     {"pix_purse", Purse(settings, stall.Purse())}});
 }

@@ -69,7 +69,7 @@ void Stall::Sell(const GoodsSettings& goods, bool intoPurse) {
 }
 
 std::string Stall::PayOutPurse() {
-  const std::string amount = settings_.symbol + settings_.CashOf(Purse());
+  const std::string amount = settings_.AmountOf(Purse());
   ledger_.Set(kPurse, 0);
   Record({}, amount, false);
   return amount;

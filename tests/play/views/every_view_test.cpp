@@ -69,8 +69,8 @@ class EveryView : public OfferTest {
  protected:
   std::vector<View> Tour() {
     std::vector<View> tour;
-    for (const auto& leg : {FirstLaunch(), CashOut(), Rewards(), Slots(), Exchange(), Praise(), Dialogs(),
-                            Sandbox(), Developer()}) {
+    for (const auto& leg : {FirstLaunch(), CashOut(), Rewards(), Slots(), Exchange(), Praise(),
+                            Dialogs(), Sandbox(), Developer()}) {
       tour.insert(tour.end(), leg.begin(), leg.end());
     }
     return tour;
@@ -155,6 +155,8 @@ class EveryView : public OfferTest {
            game().Tap("WithdrawBubbleHint");
          },
          {}},
+        {"Entrance_FlyBubble", "", Wait(), {}},
+        {"Entrance_WatchAd", "", Wait(), {}},
         {"VideoPopUP", "combo", All({Dismiss(), gift, Await(kNoThanks)}), {}},
         {"VideoPopUP", "huge", All({hugeDouble, Await(kNoThanks)}), decline},
         {"PremPopUPSuccess", "huge", Wait(), Dismiss()},
@@ -221,7 +223,8 @@ class EveryView : public OfferTest {
       ExchangeData::Instance().StartStarCountDownTime();
       CompoundTimerBoxMgr::isUse() = true;
       Scene::Load(Scene::ActiveName());
-      game().Step(0.5);
+      game().Step(1);
+      DropAt(game(), 0);
       game().Send("queryUserInfo_Finish",
                   UserInfo(fmt::format(R"({{"level":8,"coin":99999999,"block_ad_stamp":{}}})",
                                        Time::UnixSeconds() + 80400)));
@@ -243,6 +246,7 @@ class EveryView : public OfferTest {
     };
     return {
         {"UI", "everything", switchOn, {}},
+        {"UI", "ads-blocked", Await("BlockAdTimePanel/textValue"), {}},
         popup(PopType::ExChangeMain),
         popup(PopType::ExChangeRule),
         popup(PopType::ExChangeStar, [] { ExChangeStar::instance()->SetData(); }),
@@ -256,7 +260,8 @@ class EveryView : public OfferTest {
   std::vector<View> Praise() {
     std::vector<View> words;
     for (const int combo : {2, 3, 4, 5, 6}) {
-      words.push_back({"flowerWordImage", std::to_string(combo), [combo] { ComboManager::Ins()->ShowFlowerWord(combo); }, Wait()});
+      words.push_back({"flowerWordImage", std::to_string(combo),
+                       [combo] { ComboManager::Ins()->ShowFlowerWord(combo); }, Wait()});
     }
     return words;
   }
@@ -367,7 +372,7 @@ class EveryViewIn : public EveryView, public testing::WithParamInterface<const c
   void Proofread(const View& view) {
     for (const float height : {Screen::kMaxHeight, Screen::kMinHeight}) {
       Screen::SetPixelSize({Screen::kWidth, height});
-      game().StepFrames();
+      game().StepFrames(2);  // One to lay out, and one for what code places by the layout.
       EXPECT_THAT(FlawsOf(RequireVisible(view.root)), IsEmpty()) << "at a height of " << height;
       Draw(view, height);
     }
