@@ -41,6 +41,9 @@ class FruitManager final : public Object {
   // The held fruit. After the drop it stays this one until the next is made.
   Ref<Fruit> m_CurFruit;
 
+  const H_List<Ref<Fruit>>& M_FruitList() const { return m_FruitList; }
+  Fruit* CurFruit() const { return m_CurFruit; }
+
   // Raised for every fruit that a merge makes, with its kind.
   Event<FruitSeriesType> OnCompoundFruit;
   // Raised a short while after a merge outside the guide: the moment for a merge reward.
@@ -124,7 +127,9 @@ class FruitManager final : public Object {
   Ref<SpecialFruitManager> m_SpecialFruitManager;
   Ref<Node> m_SpawnFruitPosTrans;  // The parent of every fruit.
   Ref<Camera> m_MainCamera;
-  Rect m_Area;  // From the screen's sides and top to the floor.
+  // The world x of the screen's two sides.
+  float m_FruitXLeftLimitValue = 0;
+  float m_FruitXRightLimitValue = 0;
   bool stop = false;
 
   // spawning.cpp
@@ -139,6 +144,7 @@ class FruitManager final : public Object {
   void ScaleOnChanged();
   Vec2 SpawnPoint() const;
 
+  std::array<std::string, kFruitKindCount> m_FuritTemplateList;  // Their paths, by kind.
   std::array<float, kFruitKindCount> fruitScaleStart{};
   RoutineHandle spawnRandomFruitRoutine;  // Empty while a popup holds a pending spawn back.
   int spawnTime = 0;                      // Fruits made by this board, which numbers them.
@@ -154,6 +160,9 @@ class FruitManager final : public Object {
   bool checkFall = false;  // This touch may drop the held fruit.
 
   // picking.cpp
+  // Whether the guide's first fruit has been given.
+  static bool m_firstGuideSpwanFruit();
+  static void SetFirstGuideSpwanFruit(bool given);
   static FruitSeriesType DrawFruitType();
 
   // merging.cpp
@@ -180,15 +189,22 @@ class FruitManager final : public Object {
 
   // durian.cpp
   void BigFly(Fruit& fruit);
-  void CollectDurian(Fruit& durian, bool endedGuide);
-  Routine PostDurian(bool endedGuide);
+  void CollectDurian(Fruit& durian, bool firstFruitGuideEleven_11);
+  Routine PostDurian(bool firstFruitGuideEleven_11);
 
   int durianCount = 0;  // Collected, and not yet posted.
 
   // saving.cpp
+  static std::string AllFruitsStatus();
+  static void SetAllFruitsStatus(const std::string& text);
+  void OnFruitListChange() { OnSaveFruitList(); }
+  void OnFruitPositionChanged() { OnSaveFruitList(); }
+  void OnFruitListClear() { SetAllFruitsStatus(""); }
   void OnSaveFruitList();
   bool IsSaved(const Fruit& fruit) const;
   void LoadDiskFruits();
+  // From the screen's sides and top to the floor.
+  Rect BoardArea() const;
 
   bool m_IsSaving = false;  // From the end of the restoring until a restart.
 

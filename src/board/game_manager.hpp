@@ -33,6 +33,7 @@ class GameManager final : public Object {
   void Update();
   void TearDown();
 
+  FruitManager* M_FruitManager() const { return m_FruitManager.get(); }
   bool GameOver() const { return m_IsGameOVer; }
   // The judge shows the line itself, and never asks the LineManager for it.
   static constexpr bool GameOverWarning() { return false; }

@@ -11,7 +11,7 @@
 namespace kalvora {
 namespace {
 
-constexpr float kBoxOffset = 0.35f;  // How far the walls stand inside the screen, in world units.
+constexpr float boxOffset = 0.35f;  // How far the walls stand inside the screen, in world units.
 
 void SetWorldX(Node& node, float x) {
   node.transform().SetPosition({x, node.transform().Position().y});
@@ -20,19 +20,19 @@ void SetWorldX(Node& node, float x) {
 }  // namespace
 
 void LineManager::Init(Node& world, FruitManager& fruitManager) {
-  BorderLineSimpleAdaptScreen(world);
+  m_BorderLine_Left = world.Find(ScenePathDefine::BORDERLINE_LEFT_PATH);
+  m_BorderLine_Right = world.Find(ScenePathDefine::BORDERLINE_RIGHT_PATH);
+  m_MainCamera = world.Find(ScenePathDefine::Main_Camera_TRANS_PATH)->Get<Camera>();
+  BorderLineSimpleAdaptScreen();
   m_FruitManager = &fruitManager;
   m_Warningline = world.Find(ScenePathDefine::WARNING_LINE_PATH);
   m_Aimline = world.Find(ScenePathDefine::AIM_LINE_PATH);
   m_Aimline->SetActive(false);
 }
 
-void LineManager::BorderLineSimpleAdaptScreen(Node& world) {
-  const Camera& camera = *world.Find(ScenePathDefine::Main_Camera_TRANS_PATH)->Get<Camera>();
-  SetWorldX(*world.Find(ScenePathDefine::BORDERLINE_LEFT_PATH),
-            camera.ScreenToWorld({0, 0}).x + kBoxOffset);
-  SetWorldX(*world.Find(ScenePathDefine::BORDERLINE_RIGHT_PATH),
-            camera.ScreenToWorld({Screen::kWidth, 0}).x - kBoxOffset);
+void LineManager::BorderLineSimpleAdaptScreen() {
+  SetWorldX(*m_BorderLine_Left, m_MainCamera->ScreenToWorld({0, 0}).x + boxOffset);
+  SetWorldX(*m_BorderLine_Right, m_MainCamera->ScreenToWorld({Screen::kWidth, 0}).x - boxOffset);
 }
 
 void LineManager::UpdateAimlineHandle() {

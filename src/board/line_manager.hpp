@@ -6,6 +6,7 @@
 
 namespace kalvora {
 
+class Camera;
 class FruitManager;
 class Node;
 
@@ -16,11 +17,14 @@ class LineManager final {
   void UpdateWarninglineHandle();
 
  private:
-  static void BorderLineSimpleAdaptScreen(Node& world);
+  void BorderLineSimpleAdaptScreen();
   bool IsAiming() const;
   void UpdateAimlinePos();
 
   Ref<FruitManager> m_FruitManager;
+  Ref<Camera> m_MainCamera;
+  Ref<Node> m_BorderLine_Left;
+  Ref<Node> m_BorderLine_Right;
   Ref<Node> m_Aimline;
   Ref<Node> m_Warningline;
 };

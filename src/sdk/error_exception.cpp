@@ -17,6 +17,11 @@ void ErrorException::Describe(JsonFields& field) {
   field("sceneParams", sceneParams);
 }
 
+void CoinRewardError::Describe(JsonFields& field) {
+  field("exception_data", exception_data);
+  field("query_duration", query_duration);
+}
+
 bool IsNetError(std::string_view json) { return json.empty() || Contains(json, "exception_data"); }
 
 void ReportNetError(std::string_view json, std::string_view interfaceName) {

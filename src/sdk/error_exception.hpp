@@ -23,6 +23,15 @@ struct ErrorException {
   void Describe(JsonFields& field);
 };
 
+// The same envelope as the refusal of a coin reward, whose code says what the server objects to.
+using ErrorData = ExceptionData;
+struct CoinRewardError {
+  ErrorData exception_data;
+  int query_duration = 0;
+
+  void Describe(JsonFields& field);
+};
+
 // Whether a reply is empty or an error envelope.
 bool IsNetError(std::string_view json);
 

@@ -20,6 +20,10 @@ void DevPanelMgr::OnEnterDebug(const std::string& json) {
 
 void DevPanelMgr::OnCreated() {
   SceneSingleton::OnCreated();
+  AddListener();
+}
+
+void DevPanelMgr::AddListener() {
   VantorAdverManager::OnEnterDebug().Subscribe(this, &DevPanelMgr::OnEnterDebug);
 }
 

@@ -15,6 +15,7 @@ class DevPanelMgr final : public SceneSingleton<DevPanelMgr> {
  private:
   void OnCreated() override;
   void Update() override;
+  void AddListener();
 };
 
 }  // namespace kalvora

@@ -29,9 +29,9 @@ constexpr std::array<float, kFruitKindCount> kSplashScale{
 }  // namespace
 
 void Effect::Bind(Binder& binder) {
-  binder.Link("juice", juice);
+  binder.Link("m_effectParticles", m_effectParticles);
   binder.Read("juiceColors", juiceColors);
-  if (!juice.empty() && juiceColors.size() != kFruitKindCount) {
+  if (!m_effectParticles.empty() && juiceColors.size() != kFruitKindCount) {
     binder.Fail("needs one of juiceColors for each kind of fruit");
   }
 }
@@ -43,7 +43,7 @@ void Effect::Show(const EffectRequest& request, Action endAction) {
       StartRoutine(EffectAnimation(request.color, endAction));
       break;
     case EffectType::Score:
-      if (WorldText* text = node().GetInChildren<WorldText>()) {
+      if (WorldText* text = worldText()) {
         text->SetText("+" + std::to_string(request.value));
       }
       StartRoutine(Tools::FlyToPos(&node(), request.position + kScoreDrift, kScoreSeconds));
@@ -51,7 +51,7 @@ void Effect::Show(const EffectRequest& request, Action endAction) {
       break;
     case EffectType::Compound:
     case EffectType::Circle:
-      EffectColorAndScale(request.kind);
+      EffectColorAndScale(request.fruitSeriesType);
       StartRoutine(WaitingForRecycling(kSplashSeconds, endAction));
       break;
     case EffectType::Combo:
@@ -64,10 +64,14 @@ void Effect::Show(const EffectRequest& request, Action endAction) {
   }
 }
 
+SpriteRenderer* Effect::SpriteView() const { return node().GetInChildren<SpriteRenderer>(); }
+
+WorldText* Effect::worldText() const { return node().GetInChildren<WorldText>(); }
+
 void Effect::EffectColorAndScale(FruitSeriesType kind) {
   if (kind == FruitSeriesType::SUM_COUNT) return;
   const auto index = static_cast<std::size_t>(kind);
-  for (ParticleSystem* particles : juice) particles->startColor = juiceColors[index];
+  for (ParticleSystem* particles : m_effectParticles) particles->startColor = juiceColors[index];
   if (const float scale = kSplashScale[index]; scale != kKeepScale) {
     transform().localScale = {scale, scale};
   }
@@ -80,7 +84,7 @@ Routine Effect::WaitingForRecycling(float seconds, Action endAction) {
 
 // Fades the sprite in and out again, each way slowly at first.
 Routine Effect::EffectAnimation(Color color, Action endAction) {
-  const Ref<SpriteRenderer> sprite = node().GetInChildren<SpriteRenderer>();
+  const Ref<SpriteRenderer> sprite = SpriteView();
   if (!sprite) {
     co_await EndOfFrame{};
     endAction();

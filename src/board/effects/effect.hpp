@@ -1,8 +1,8 @@
 // A short-lived sight on the board. It comes from the EffectManager's pool and says when its time
 // is up; all that it looks like is its template's doing.
 //
-// Attributes: juice, the particle systems that take the colour of the fruit's juice; juiceColors,
-// those colours by kind.
+// Attributes: m_effectParticles, the particle systems that take the colour of the fruit's juice;
+// juiceColors, those colours by kind.
 #pragma once
 
 #include <array>
@@ -31,7 +31,7 @@ struct EffectRequest {
   Vec2 position;
   Vec2 to{};      // Where a footprint runs.
   int value = 0;  // The number to show.
-  FruitSeriesType kind = FruitSeriesType::SUM_COUNT;
+  FruitSeriesType fruitSeriesType = FruitSeriesType::SUM_COUNT;
   Color color = kWhite;
 };
 
@@ -39,15 +39,21 @@ class Effect : public Component {
  public:
   virtual void Show(const EffectRequest& request, Action endAction);
 
+  EffectType effectType = EffectType::OldCompound;  // Set by the pool.
+
  protected:
   void Bind(Binder& binder) override;
 
  private:
+  // Null if the template has none.
+  SpriteRenderer* SpriteView() const;
+  WorldText* worldText() const;
+
   void EffectColorAndScale(FruitSeriesType kind);
   Routine WaitingForRecycling(float seconds, Action endAction);
   Routine EffectAnimation(Color color, Action endAction);
 
-  std::vector<Ref<ParticleSystem>> juice;
+  std::vector<Ref<ParticleSystem>> m_effectParticles;
   std::vector<Color> juiceColors;
 };
 

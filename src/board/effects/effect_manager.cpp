@@ -6,42 +6,54 @@
 #include "engine/templates/template.hpp"
 
 namespace kalvora {
+namespace {
+
+std::size_t IndexOf(EffectType type) { return static_cast<std::size_t>(type); }
+
+}  // namespace
 
 void EffectManager::Init() {
-  for (std::size_t type = 0; type < m_Pools.size(); ++type) {
+  for (auto& idle : m_IdleEffectQueueDic) idle.clear();
+  for (std::size_t type = 0; type < kTypeCount; ++type) {
     const std::string path =
         std::string(ResPathDefine::EFFECT_TEMPLATE_PATH) + EnumNames(EffectType{})[type];
-    m_Pools[type] = {LoadTemplate(path), {}};
-    if (!m_Pools[type].source) Log::Error("EffectManager: there is no template {}", path);
+    m_EffectTemplateList[type] = LoadTemplate(path);
+    if (!m_EffectTemplateList[type]) Log::Error("EffectManager: there is no template {}", path);
   }
 }
 
 void EffectManager::Destroy() {
-  for (Pool& pool : m_Pools) {
-    for (const Effect* effect : pool.idle) {
+  m_EffectTemplateList = {};
+  for (auto& idle : m_IdleEffectQueueDic) {
+    for (const Effect* effect : idle) {
       if (effect) effect->node().Destroy();
     }
-    pool = {};
+    idle.clear();
   }
 }
 
 void EffectManager::ShowEffect(const EffectRequest& request) {
-  Pool& pool = m_Pools.at(static_cast<std::size_t>(request.type));
-  Effect* effect = GetEffect(pool);
+  Effect* effect = GetEffect(request.type);
   if (!effect) return;
-  const auto recycle = [&pool, effect] {
-    effect->node().SetActive(false);
-    pool.idle.emplace_back(effect);
-  };
-  effect->Show(request, {this, recycle});
+  effect->effectType = request.type;
+  effect->Show(request, {this, [this, effect] { OnEffectShowEndAction(*effect); }});
 }
 
-Effect* EffectManager::GetEffect(Pool& pool) {
-  if (pool.idle.empty()) return pool.source ? Instantiate(*pool.source).Get<Effect>() : nullptr;
-  Effect* effect = pool.idle.front();
-  pool.idle.pop_front();
+Effect* EffectManager::GetEffect(EffectType type) {
+  auto& idle = m_IdleEffectQueueDic.at(IndexOf(type));
+  if (idle.empty()) {
+    const Template* source = m_EffectTemplateList.at(IndexOf(type));
+    return source ? Instantiate(*source).Get<Effect>() : nullptr;
+  }
+  Effect* effect = idle.front();
+  idle.pop_front();
   if (effect) effect->node().SetActive(true);
   return effect;
+}
+
+void EffectManager::OnEffectShowEndAction(Effect& effect) {
+  effect.node().SetActive(false);
+  m_IdleEffectQueueDic.at(IndexOf(effect.effectType)).emplace_back(&effect);
 }
 
 }  // namespace kalvora

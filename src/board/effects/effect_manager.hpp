@@ -19,14 +19,14 @@ class EffectManager final : public Object {
   void ShowEffect(const EffectRequest& request);
 
  private:
-  struct Pool {
-    const Template* source = nullptr;
-    std::deque<Ref<Effect>> idle;
-  };
+  static constexpr std::size_t kTypeCount = EnumNames(EffectType{}).size();
 
-  static Effect* GetEffect(Pool& pool);
+  Effect* GetEffect(EffectType type);
+  void OnEffectShowEndAction(Effect& effect);
 
-  std::array<Pool, EnumNames(EffectType{}).size()> m_Pools;
+  // Both by type.
+  std::array<const Template*, kTypeCount> m_EffectTemplateList{};
+  std::array<std::deque<Ref<Effect>>, kTypeCount> m_IdleEffectQueueDic;
 };
 
 }  // namespace kalvora

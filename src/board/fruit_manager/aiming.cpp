@@ -45,7 +45,8 @@ void FruitManager::UpdateCurFuritPos() {
 // The limits are the screen's edges. A fruit that is dropped over a wall is pushed into the crate.
 Vec2 FruitManager::ClampFruitPos(Vec2 position) const {
   const float extent = m_CurFruit->GetRadiusByScale();
-  const float x = std::min(std::max(position.x, m_Area.min.x + extent), m_Area.Max().x - extent);
+  const float x = std::min(std::max(position.x, m_FruitXLeftLimitValue + extent),
+                           m_FruitXRightLimitValue - extent);
   return {x, m_CurFruit->Position().y};
 }
 

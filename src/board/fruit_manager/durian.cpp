@@ -29,8 +29,9 @@ void RewardEndOfGuide() {
 
 void FruitManager::BigFly(Fruit& fruit) {
   if (fruit.FruitType() != kDurian) return;
-  const bool endedGuide = m_firstPresetFruitGuide();
-  if (endedGuide) {
+  // This durian ends the guide.
+  const bool firstFruitGuideEleven_11 = m_firstPresetFruitGuide();
+  if (firstFruitGuideEleven_11) {
     SetFirstPresetFruitGuide(false);
     Log::Info("FruitManager:引导已结束！");
   }
@@ -41,29 +42,31 @@ void FruitManager::BigFly(Fruit& fruit) {
   StopAll();
   const Vec2 durianPos =
       m_MainCamera->ScreenToWorld(m_MainUIManager->durian->transform().Position());
-  flight->Fly({&fruit, [this, &fruit, endedGuide] { CollectDurian(fruit, endedGuide); }},
-              durianPos);
+  flight->Fly(
+      {&fruit, [this, &fruit,
+                firstFruitGuideEleven_11] { CollectDurian(fruit, firstFruitGuideEleven_11); }},
+      durianPos);
 }
 
-void FruitManager::CollectDurian(Fruit& durian, bool endedGuide) {
+void FruitManager::CollectDurian(Fruit& durian, bool firstFruitGuideEleven_11) {
   StartAll();
   DestroyFruit(durian);
   GameDataManager::Instance().isShowReward = true;
-  if (endedGuide) {
+  if (firstFruitGuideEleven_11) {
     RewardEndOfGuide();
   } else {
     Log::Error("FruitManager:不是新手引导合成的榴莲");
     OfferDurianUnlock();
   }
 
-  if (durianCount++ == 0) m_Host->StartRoutine(PostDurian(endedGuide));
+  if (durianCount++ == 0) m_Host->StartRoutine(PostDurian(firstFruitGuideEleven_11));
   DataUser::SetCountMaxFruit(SaturatingCast<int>(DataUser::CountMaxFruit() + 1.0));
   ReportPlayEvent("App_CollectDurian", "Collect");
 }
 
-Routine FruitManager::PostDurian(bool endedGuide) {
+Routine FruitManager::PostDurian(bool firstFruitGuideEleven_11) {
   co_await Seconds{kPostDelaySeconds};
-  PostDurianReward(endedGuide, std::exchange(durianCount, 0));
+  PostDurianReward(firstFruitGuideEleven_11, std::exchange(durianCount, 0));
 }
 
 }  // namespace kalvora

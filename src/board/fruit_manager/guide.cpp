@@ -16,7 +16,8 @@
 namespace kalvora {
 namespace {
 
-constexpr char kGuideKey[] = "kalvorafirstPrefabricatedFruitGuide";
+constexpr char m_firstPresetFruitGuideStr[] = "firstPrefabricatedFruitGuide";
+const std::string kGuideKey = std::string(kPersistedKeyPrefix) + m_firstPresetFruitGuideStr;
 constexpr float kBrokenChainSeconds = 2;
 constexpr float kHideTutorialSeconds = 1.5f;
 

@@ -24,14 +24,16 @@ constexpr char kPlacement[] = "IV";
 
 // Opens some minutes after the last time it was used. It outlives the boards.
 struct TimedGate {
-  bool started = false;
-  bool open = false;
+  bool startCompoundInterByTimeIEnumerator = false;  // Its wait has begun.
+  bool couldShowCompoundInterByTime = false;         // It is open.
 };
 
 Routine CompoundInterByTime() {
-  AppState<TimedGate>() = {.started = true, .open = false};
+  TimedGate& gate = AppState<TimedGate>();
+  gate.startCompoundInterByTimeIEnumerator = true;
+  gate.couldShowCompoundInterByTime = false;
   co_await Seconds{static_cast<float>(OnlineCount(StaticOnlineParams::Compound_Inter_ByTime))};
-  AppState<TimedGate>().open = true;
+  gate.couldShowCompoundInterByTime = true;
 }
 
 void RestartTimedGate() { GameDataManager::Instance().StartRoutine(CompoundInterByTime()); }
@@ -64,7 +66,7 @@ std::optional<std::string> TakeMergeInterstitial(int kind) {
     return "Compound_xTime_" + number;
   }
 
-  if (!AppState<TimedGate>().open) return std::nullopt;
+  if (!AppState<TimedGate>().couldShowCompoundInterByTime) return std::nullopt;
   RestartTimedGate();
   return "Compound_Time";
 }
@@ -89,7 +91,7 @@ void FruitManager::Inter(int liveMembers, FruitSeriesType newKind) {
     return Log::Info("FruitManager:关闭主动弹出的插屏");
   }
   if (liveMembers < 2) return;
-  if (!AppState<TimedGate>().started) RestartTimedGate();
+  if (!AppState<TimedGate>().startCompoundInterByTimeIEnumerator) RestartTimedGate();
   if (const auto place = TakeMergeInterstitial(KindNumber(newKind))) ShowInterstitial(*place);
 }
 

@@ -48,13 +48,13 @@ void FruitManager::Init(Node& world, const Collaborators& collaborators) {
 void FruitManager::MeasureScene(Node& world) {
   m_SpawnFruitPosTrans = world.Find(ScenePathDefine::SPAWN_FRUIT_POS_TRANS_PATH);
   m_MainCamera = world.Find(ScenePathDefine::Main_Camera_TRANS_PATH)->Get<Camera>();
-  const float floor = world.Find(ScenePathDefine::BORDERLINE_DOWN_PATH)->transform().Position().y;
-  m_Area = Rect::Between(m_MainCamera->ScreenToWorld({0, Screen::Size().y}),
-                         {m_MainCamera->ScreenToWorld({Screen::kWidth, 0}).x, floor});
+  m_FruitXLeftLimitValue = m_MainCamera->ScreenToWorld({0, 0}).x;
+  m_FruitXRightLimitValue = m_MainCamera->ScreenToWorld({Screen::kWidth, 0}).x;
 }
 
 void FruitManager::Subscribe() {
-  m_FruitList.changeAction = {this, &FruitManager::OnSaveFruitList};
+  m_FruitList.changeAction = {this, &FruitManager::OnFruitListChange};
+  m_FruitList.clearAction = {this, &FruitManager::OnFruitListClear};
   Application::OnSuspend().Subscribe(this, &FruitManager::OnSaveFruitList);
 
   GameDataManager& hub = GameDataManager::Instance();
@@ -62,7 +62,7 @@ void FruitManager::Subscribe() {
   hub.clickNoThanksTime.OnValueChanged.Subscribe(this,
                                                  &FruitManager::ClickNoThanksTimeOnValueChanged);
   hub.loadFinish.OnValueChanged.Subscribe(this, &FruitManager::LoadFinshOnChanged);
-  hub.fruitPosition.OnValueChanged.Subscribe(this, &FruitManager::OnSaveFruitList);
+  hub.fruitPosition.OnValueChanged.Subscribe(this, &FruitManager::OnFruitPositionChanged);
 
   PopManager& popups = PopManager::Ins();
   popups.Pop.OnValueChanged.Subscribe(this, &FruitManager::PopOnValueChanged);

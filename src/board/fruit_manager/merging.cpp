@@ -29,12 +29,12 @@ void FruitManager::OnCompoundAction(std::shared_ptr<FruitGroup> group) {
   fruitsListQueue.push_back(std::move(group));
   const double idleSeconds = Time::RealNow() - lastCompoundTime;
   Log::Info("FruitManager:OnCompoundAction 距离上次合成的时间{}", idleSeconds);
-  const bool running = compoundRoutine.IsRunning();
-  if (running && idleSeconds <= kStalledLoopSeconds) {
+  const bool compoundRoutining = compoundRoutine.IsRunning();
+  if (compoundRoutining && idleSeconds <= kStalledLoopSeconds) {
     return Log::Info("FruitManager:OnCompoundAction 无法开启水果合成，因为上个合成未结束？？{}",
                      idleSeconds);
   }
-  Log::Info("FruitManager:OnCompoundAction starts the merge loop; running: {}", running);
+  Log::Info("FruitManager:OnCompoundAction starts the merge loop; running: {}", compoundRoutining);
   compoundRoutine.Stop();
   compoundRoutine = m_Host->StartRoutine(OnCompound());
 }
@@ -126,8 +126,10 @@ void FruitManager::CompoundPair(Fruit& first, Fruit& second, int liveMembers) {
 }
 
 void FruitManager::CompoundEffect(Vec2 position, FruitSeriesType kind) {
-  m_EffectManager->ShowEffect({.type = EffectType::Compound, .position = position, .kind = kind});
-  m_EffectManager->ShowEffect({.type = EffectType::Circle, .position = position, .kind = kind});
+  m_EffectManager->ShowEffect(
+      {.type = EffectType::Compound, .position = position, .fruitSeriesType = kind});
+  m_EffectManager->ShowEffect(
+      {.type = EffectType::Circle, .position = position, .fruitSeriesType = kind});
 }
 
 void FruitManager::CompoundAudio(FruitSeriesType newKind) {

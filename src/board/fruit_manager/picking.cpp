@@ -8,14 +8,22 @@
 namespace kalvora {
 namespace {
 
-constexpr char kGuideFruitGivenKey[] = "kalvoram_firstGuideSpwanFruit";
+constexpr char m_firstGuideSpwanFruitStr[] = "m_firstGuideSpwanFruit";
+const std::string kGuideFruitGivenKey =
+    std::string(kPersistedKeyPrefix) + m_firstGuideSpwanFruitStr;
 constexpr FruitSeriesType kGuideFruit = FruitSeriesType::Six_6;
 
 }  // namespace
 
+bool FruitManager::m_firstGuideSpwanFruit() { return Prefs::GetInt(kGuideFruitGivenKey) == 1; }
+
+void FruitManager::SetFirstGuideSpwanFruit(bool given) {
+  Prefs::SetInt(kGuideFruitGivenKey, given);
+}
+
 FruitSeriesType FruitManager::GetFruitType() {
-  if (m_firstPresetFruitGuide() && IsNewPlayer() && Prefs::GetInt(kGuideFruitGivenKey) != 1) {
-    Prefs::SetInt(kGuideFruitGivenKey, 1);
+  if (m_firstPresetFruitGuide() && IsNewPlayer() && !m_firstGuideSpwanFruit()) {
+    SetFirstGuideSpwanFruit(true);
     return kGuideFruit;
   }
   const GameDataManager& hub = GameDataManager::Instance();

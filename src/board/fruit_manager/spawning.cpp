@@ -43,7 +43,7 @@ void FruitManager::LoadFruitTemplates() {
   for (int number = 0; number < kFruitKindCount; ++number) {
     const auto kind = static_cast<FruitSeriesType>(number);
     Log::Info("{}", NameOf(kind));
-    const std::string path = TemplatePath(kind);
+    const std::string& path = m_FuritTemplateList[number] = TemplatePath(kind);
     if (const Template* source = LoadTemplate(path)) {
       fruitScaleStart[number] = RootScale(*source).x;
     } else {
@@ -85,7 +85,8 @@ Fruit& FruitManager::CreateFruit(bool isLoadDisk, FruitSeriesType kind, Vec2 pos
 
 Fruit& FruitManager::SpawnFruit(FruitSeriesType kind, FruitSpecialType special, Vec2 position,
                                 bool isCompound) {
-  Fruit& fruit = *Instantiate(TemplatePath(kind), m_SpawnFruitPosTrans).Get<Fruit>();
+  const std::string& path = m_FuritTemplateList.at(KindNumber(kind));
+  Fruit& fruit = *Instantiate(path, m_SpawnFruitPosTrans).Get<Fruit>();
   fruit.Init({this, &FruitManager::OnCompoundAction}, special);
   if (isCompound) {
     Release(fruit);

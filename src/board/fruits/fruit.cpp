@@ -15,7 +15,7 @@
 namespace kalvora {
 namespace {
 
-constexpr float kCheckPositionSeconds = 3;
+constexpr float checkPositionTime = 3;  // Seconds between two movement checks.
 constexpr float kMovedSquaredDistance = 0.1f;
 constexpr float kStuckMergeSeconds = 3;
 constexpr float kEdgeMargin = 0.1f;  // Of the radius.
@@ -46,7 +46,7 @@ void Fruit::Init(CompoundAction onCompoundAction, FruitSpecialType specialType) 
 
   checkPositionTimer.Cancel();
   lastPosition = Position();
-  checkPositionTimer = Timer::Every(kCheckPositionSeconds, {this, &Fruit::CheckPosition});
+  checkPositionTimer = Timer::Every(checkPositionTime, {this, &Fruit::CheckPosition});
 }
 
 void Fruit::Reset() {

@@ -44,6 +44,7 @@ class Fruit final : public Component, public ContactListener {
   FruitSeriesType FruitType() const { return m_FruitSeriesType; }
   FruitSpecialType M_FruitSpecialType() const { return m_FruitSpecialType; }
   Body& body() const { return *m_Body; }
+  CircleCollider& Collider() const { return *m_Collider; }
   // Null for a fruit that cannot fly to the counter.
   CollectionControl* collectionControl() const;
 

@@ -2,6 +2,7 @@
 
 #include "board/online_counts.hpp"
 #include "board/ports.hpp"
+#include "core/persisted_value.hpp"
 #include "engine/base/app_state.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
@@ -11,8 +12,9 @@
 namespace kalvora {
 namespace {
 
-constexpr int kFruitsBeforeFirstFragment = 8;
-constexpr char kFirstFragmentKey[] = "kalvoram_firstSpecialFruit";
+constexpr int firstSpawnFruitSpecialTime = 8;  // Fruits before the first fragment.
+constexpr char m_firstSpecialFruitStr[] = "m_firstSpecialFruit";
+const std::string kFirstFragmentKey = std::string(kPersistedKeyPrefix) + m_firstSpecialFruitStr;
 
 struct FragmentHistory {
   bool m_first = true;  // None has been given since the launch.
@@ -27,7 +29,7 @@ int RandomNum() {
 
 // The first fragment of an installation.
 bool TakeFirstFragment() {
-  if (ExchangeSpawnCount() < kFruitsBeforeFirstFragment) return false;
+  if (ExchangeSpawnCount() < firstSpawnFruitSpecialTime) return false;
   Prefs::SetInt(kFirstFragmentKey, 0);
   Log::Info("m_firstSpecialFruit value:false int:0");
   return true;
@@ -66,7 +68,7 @@ bool SpecialFruitManager::HasRoomAfterEnoughFruits() const {
 void SpecialFruitManager::AddSenceNum() {
   AppState<FragmentHistory>().m_first = false;
   ++m_senceNum;
-  m_interNum = 0;
+  SetM_interNum(0);
   SpecialFruitInter();
 }
 

@@ -14,6 +14,10 @@ class SpecialFruitManager final : public Object {
   // To be asked once for every new fruit.
   FruitSpecialType GetSpecialType(bool isMergeResult);
 
+  // New fruits since the last fragment.
+  int M_interNum() const { return m_interNum; }
+  void SetM_interNum(int count) { m_interNum = count; }
+
   // How many fragment fruits are on the board.
   int M_senceNum() const { return m_senceNum; }
   // One of them has been merged: the player may collect its fragment.
@@ -27,7 +31,7 @@ class SpecialFruitManager final : public Object {
   void AddSenceNum();
   void SpecialFruitInter();
 
-  int m_interNum = 0;  // New fruits since the last fragment.
+  int m_interNum = 0;
   int m_senceNum = 0;
   bool m_interTime = false;  // The pause after the last fragment is over.
 };

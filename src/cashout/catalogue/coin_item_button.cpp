@@ -22,11 +22,19 @@ using PopUpUI::WithdrawalMain;
 
 constexpr Color kUsedUpTint = Color::FromBytes(165, 167, 171, 172);
 // Dearer goods tell their days only in the list of requirements.
-constexpr int kMaxCoinWithDays = 1'000'000;
+constexpr int maxcoin = 1'000'000;
 
 // A gift card has a line less, so its name sits lower.
 constexpr float kCashNameY = 12;
 constexpr float kGiftCardNameY = -12;
+
+// The terms of the limit texts.
+constexpr char i2_time[] = "withdrawal/time";
+constexpr char i2_times[] = "withdrawal/times";
+constexpr char i2_time_a_day[] = "withdrawal/time a day";
+constexpr char i2_times_a_day[] = "withdrawal/times a day";
+constexpr char i2_newwer[] = "withdrawal/newer";
+constexpr char i2_tomorrow[] = "withdrawal/tomorrow";
 
 // The values of `category_num`.
 constexpr int kForNewcomers = 1;
@@ -38,15 +46,15 @@ const WithdrawalData& Standing() { return ServerWithdrawMgr::Ins()->dataGoods; }
 std::string_view LimitTerm(const WithDrawalGoodsData& goods) {
   const bool once = goods.draw_day_max < 2;
   if (goods.draw_day_max < goods.draw_life_max) {
-    return once ? "withdrawal/time a day" : "withdrawal/times a day";
+    return once ? i2_time_a_day : i2_times_a_day;
   }
-  return once ? "withdrawal/time" : "withdrawal/times";
+  return once ? i2_time : i2_times;
 }
 
 std::string LimitText(const WithDrawalGoodsData& goods) {
   using LocaleMgr::GetTranslation;
-  if (goods.enable == 0 && goods.disable == 1) return GetTranslation("withdrawal/tomorrow");
-  if (goods.category_num == kForNewcomers) return GetTranslation("withdrawal/newer");
+  if (goods.enable == 0 && goods.disable == 1) return GetTranslation(i2_tomorrow);
+  if (goods.category_num == kForNewcomers) return GetTranslation(i2_newwer);
   if (goods.category_num == kLimited) {
     return FillIn(GetTranslation(LimitTerm(goods)), goods.draw_day_max);
   }
@@ -125,7 +133,7 @@ void CoinItemButton::SetInfoValue() {
 
   const int days = m_goodsdata.active_days;
   valueDaysRequired->SetText(FillIn(LocaleMgr::commonDays(), days));
-  goDaysRequired->SetActive(shown && days > 0 && m_goodsdata.coin <= kMaxCoinWithDays);
+  goDaysRequired->SetActive(shown && days > 0 && m_goodsdata.coin <= maxcoin);
 }
 
 void CoinItemButton::ShowState() {

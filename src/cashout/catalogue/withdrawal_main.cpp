@@ -1,7 +1,6 @@
 #include "cashout/catalogue/withdrawal_main.hpp"
 
 #include <algorithm>
-#include <span>
 
 #include "cashout/catalogue/coin_item_button.hpp"
 #include "cashout/purse/panel_pix.hpp"
@@ -25,7 +24,9 @@
 namespace kalvora::PopUpUI {
 namespace {
 
-constexpr float kCardDelaySeconds = 0.3f;
+constexpr char path[] = "WithdrawalPanel/WithdrawalMain";
+
+constexpr float durationWaitItemRefresh = 0.3f;  // Seconds until the cards are built.
 constexpr float kHandDelaySeconds = 0.5f;
 constexpr Vec2 kHandFromCard{0, -67};
 constexpr float kFirstOfTwoTogglesX = -200;
@@ -34,11 +35,6 @@ struct State {
   WithdrawalData m_jsonData;
   Action m_OnBuyRefresh;
 };
-
-std::span<const WithDrawalGoodsData> GoodsOf(const WithDrawalPhoneData* channel) {
-  if (!channel) return {};
-  return channel->goods;
-}
 
 // Gift cards have a panel of their own.
 bool IsListed(const WithDrawalGoodsData& goods) {
@@ -58,7 +54,7 @@ std::string CountText(int count) { return "X " + Tools::OnValueThousandBits(coun
 
 }  // namespace
 
-WithdrawalMain* WithdrawalMain::Show() { return Open("WithdrawalPanel/WithdrawalMain"); }
+WithdrawalMain* WithdrawalMain::Show() { return Open(path); }
 
 WithdrawalData& WithdrawalMain::m_jsonData() { return AppState<State>().m_jsonData; }
 
@@ -94,8 +90,8 @@ void WithdrawalMain::OnCreate() {
   PopUpOf::OnCreate();
   PopManager::Ins().withdrawalMainPop.SetValue(true);
   m_OnBuyRefresh() = {this, &WithdrawalMain::OnBuyRefresh};
-  togFirst->onValueChanged.Subscribe(this, [this](bool isOn) { ChooseChannel(0, isOn); });
-  togSecond->onValueChanged.Subscribe(this, [this](bool isOn) { ChooseChannel(1, isOn); });
+  togFirst->onValueChanged.Subscribe(this, &WithdrawalMain::TogFirst);
+  togSecond->onValueChanged.Subscribe(this, &WithdrawalMain::TogSecond);
   m_historyButton->onClick.Subscribe(this, &WithdrawalMain::GetHistory);
   m_CloseButton->onClick.Subscribe(this, &WithdrawalMain::OnClose);
   amzoneClickBtn->onClick.Subscribe(this, &WithdrawalMain::AmazoneClick);
@@ -159,6 +155,12 @@ void WithdrawalMain::ChooseChannel(int index, bool isOn) {
   RefreshUI();
 }
 
+std::span<const WithDrawalGoodsData> WithdrawalMain::CurSelectedGoods() const {
+  const WithDrawalPhoneData* channel = m_jsonData().Channel(indexFactory_);
+  if (!channel) return {};
+  return channel->goods;
+}
+
 void WithdrawalMain::ShowChannels() {
   const WithDrawalPhoneData* second = m_jsonData().Channel(1);
   ShowChannel(*togFirst, *textFirst, m_jsonData().Channel(0));
@@ -197,13 +199,17 @@ void WithdrawalMain::SetNewUI() {
 
 void WithdrawalMain::OnCreatitem() {
   HideTutorial();
-  W::U_Hierarchy::DestoryAllSon(cardParent);
-  m_itemButton.clear();
+  DestroyAllItem();
   list->SetProgress(0);
   noGoods->SetActive(false);
   AmazonBG->SetActive(true);
   timerCreateNewItem.Cancel();
-  timerCreateNewItem = Timer::After(kCardDelaySeconds, {this, &WithdrawalMain::itemOneable});
+  timerCreateNewItem = Timer::After(durationWaitItemRefresh, {this, &WithdrawalMain::itemOneable});
+}
+
+void WithdrawalMain::DestroyAllItem() {
+  W::U_Hierarchy::DestoryAllSon(cardParent);
+  m_itemButton.clear();
 }
 
 void WithdrawalMain::itemOneable() {
@@ -211,7 +217,7 @@ void WithdrawalMain::itemOneable() {
   for (CoinItemButton* card : m_itemButton) card->node().SetActive(false);
 
   std::size_t count = 0;
-  for (const WithDrawalGoodsData& goods : GoodsOf(m_jsonData().Channel(indexFactory_))) {
+  for (const WithDrawalGoodsData& goods : CurSelectedGoods()) {
     if (!IsListed(goods)) continue;
     CoinItemButton& card = CardAt(count++);
     card.SetData(goods, WithDrawGoodsType::draw_cash);

@@ -3,6 +3,7 @@
 // that the player can take.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "cashout/server/withdrawal_data.hpp"
@@ -53,13 +54,17 @@ class WithdrawalMain final : public PopUpOf<WithdrawalMain> {
   void OnCreate() override;
 
   void TakeGoodsReply();
+  void TogFirst(bool isOn) { ChooseChannel(0, isOn); }
+  void TogSecond(bool isOn) { ChooseChannel(1, isOn); }
   void ChooseChannel(int index, bool isOn);
+  std::span<const WithDrawalGoodsData> CurSelectedGoods() const;
   void ShowChannels();
   void ShowStanding();
   void ShowGiftCardGauge();
   void SetNewUI();
 
   void OnCreatitem();
+  void DestroyAllItem();
   void itemOneable();
   CoinItemButton& CardAt(std::size_t index);
   Routine ShowTutorial(Ref<Node> pos);

@@ -12,6 +12,8 @@ namespace {
 // It runs on the exchange's data, and so goes on through a scene load.
 struct StarCountDown {
   RoutineHandle routine;
+
+  bool countDownTimeStart() const { return routine.IsRunning(); }
 };
 
 Routine CountDown() {
@@ -46,8 +48,9 @@ void StarMainUI::CountDownOnValueChanged(int secondsLeft) {
   m_timeText->node().SetActive(secondsLeft > 0);
   if (secondsLeft <= 0) return;
   m_timeText->SetText(Tools::ConvertSecondsToTimeString(secondsLeft));
-  RoutineHandle& routine = AppState<StarCountDown>().routine;
-  if (!routine.IsRunning()) routine = ExchangeData::Instance().StartRoutine(CountDown());
+  StarCountDown& countDown = AppState<StarCountDown>();
+  if (countDown.countDownTimeStart()) return;
+  countDown.routine = ExchangeData::Instance().StartRoutine(CountDown());
 }
 
 }  // namespace kalvora

@@ -32,7 +32,7 @@ InputFieldItem* InputFieldItem::Create(const WithDrawalTagLineData& data, Node& 
 std::vector<InputFieldItem::Answer> InputFieldItem::Answers() const {
   std::vector<Answer> answers;
   if (HasChoice()) answers.emplace_back(ChoicePart().field, ChosenKey());
-  answers.emplace_back(TextPart().field, m_Input->text());
+  answers.emplace_back(Field(), m_Input->text());
   return answers;
 }
 
@@ -44,12 +44,14 @@ void InputFieldItem::Bind(Binder& binder) {
 }
 
 void InputFieldItem::SetData(const WithDrawalTagLineData& data) {
-  m_data = data;
+  SetInputFieldItemData(data);
+  SetField(TextPart().field);
   if (HasChoice()) SetDropData();
 
   const std::string& remembered = TextPart().remember;
   m_Input->SetText(HasChoice() ? ReplaceAll(remembered, kRememberedTextMark, "") : remembered);
-  m_Input->placeholder().SetText(TextPart().edit_hint);
+  Text& defaultText = m_Input->placeholder();
+  defaultText.SetText(TextPart().edit_hint);
   desText->SetText(m_data.title);
 }
 

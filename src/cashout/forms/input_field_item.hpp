@@ -26,6 +26,13 @@ class InputFieldItem final : public Component {
   static InputFieldItem* Create(const WithDrawalTagLineData& data, Node& parent);
 
   InputField& input() const { return *m_Input; }
+  // The key under which the typed text is sent.
+  const std::string& Field() const { return field; }
+  void SetField(std::string key) { field = std::move(key); }
+  // The line as the server describes it.
+  const WithDrawalTagLineData& InputFieldItemData() const { return m_data; }
+  void SetInputFieldItemData(WithDrawalTagLineData data) { m_data = std::move(data); }
+
   // The chosen option's key, if the line has a choice, and then the typed text.
   std::vector<Answer> Answers() const;
 
@@ -46,6 +53,7 @@ class InputFieldItem final : public Component {
   InputType m_InputType = InputType::text;
 
   WithDrawalTagLineData m_data;
+  std::string field;
 };
 
 }  // namespace kalvora

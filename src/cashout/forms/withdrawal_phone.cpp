@@ -9,7 +9,6 @@
 #include "cashout/purse/withdrawal_pix.hpp"
 #include "core/interface_scene_const.hpp"
 #include "engine/base/strings.hpp"
-#include "engine/json/json.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
@@ -20,6 +19,8 @@
 
 namespace kalvora::PopUpUI {
 namespace {
+
+constexpr char pathUI[] = "WithdrawalPanel/WithdrawalPhone";
 
 double Cash(std::string_view text) { return ParseNumber<double>(text).value_or(0); }
 
@@ -35,7 +36,7 @@ WithdrawalPhone* WithdrawalPhone::Show(const WithDrawalGoodsData& goodsdata, int
   if (!catalogue.Channel(factoryIndex)) factoryIndex = 0;
   const WithDrawalPhoneData* channel = catalogue.Channel(factoryIndex);
   if (!channel) return nullptr;
-  return Open("WithdrawalPanel/WithdrawalPhone", [&](WithdrawalPhone& popup) {
+  return Open(pathUI, [&](WithdrawalPhone& popup) {
     popup.m_goodsdata = goodsdata;
     popup.m_factor = *channel;
     popup.curFactoryIndex = factoryIndex;
@@ -52,12 +53,11 @@ void WithdrawalPhone::OnOK() {
   const std::string extra = ExtraJson();
   OnClose();
 
-  const double minimum = Cash(m_factor.min_draw_cash);
-  if (minimum <= 0) {
+  if (!IsPix) {
     Submit(extra, InterfaceSceneConst::interfaceSceneWithDrawIsWithdrawalPhone);
   } else if (GoesThroughPurse(m_factor)) {
     PopManager::Ins().ShowWithdrawalPIX(extra, OpenPixType::Phone, &m_goodsdata);
-  } else if (Cash(m_goodsdata.pay_cash) >= minimum) {
+  } else if (Cash(m_goodsdata.pay_cash) >= Cash(m_factor.min_draw_cash)) {
     Submit(extra, InterfaceSceneConst::interfaceSceneWithDrawIsPixWithdrawalPhone);
   } else {
     PopManager::Ins().ShowLuckTimeResult(false, 0, 0, nullptr, m_factor.lt_cash_remark);
@@ -91,14 +91,25 @@ void WithdrawalPhone::ShowChannel() {
 
 void WithdrawalPhone::SetInputItem() {
   Log::Info("SetInputItem: {} lines", m_factor.extra_line.size());
+  SetinputItem();
+  PopUPMaxEnouch();
+  End_Value();
+}
+
+void WithdrawalPhone::SetinputItem() {
+  ClearChilds(*lineParent);
+  inputList.clear();
   for (const WithDrawalTagLineData& line : m_factor.extra_line) {
     InputFieldItem* item = InputFieldItem::Create(line, *lineParent);
     if (!item) continue;
     item->input().onValueChanged.Subscribe(this, &WithdrawalPhone::End_Value);
     inputList.emplace_back(item);
   }
-  End_Value();
 }
+
+void WithdrawalPhone::ClearChilds(Node& parent) { parent.DestroyChildren(); }
+
+void WithdrawalPhone::PopUPMaxEnouch() { IsPix = Cash(m_factor.min_draw_cash) > 0; }
 
 bool WithdrawalPhone::Input_Value() const {
   return std::ranges::none_of(inputList,
@@ -110,12 +121,16 @@ void WithdrawalPhone::End_Value() {
   m_CliamButton->interactable = Input_Value();
 }
 
-std::string WithdrawalPhone::ExtraJson() const {
-  Json extrajson = Json::object();
+void WithdrawalPhone::AddExtraJson(Json& extrajson) const {
   for (const auto& item : inputList) {
     // Of a field that the server names twice, the first answer stays.
     for (const auto& [field, answer] : item->Answers()) extrajson.emplace(field, answer);
   }
+}
+
+std::string WithdrawalPhone::ExtraJson() const {
+  Json extrajson = Json::object();
+  AddExtraJson(extrajson);
   return extrajson.empty() ? "" : WriteJson(extrajson);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cashout/server/withdrawal_data.hpp"
+#include "engine/json/json.hpp"
 #include "ui/popups/pop_up.hpp"
 
 namespace kalvora {
@@ -30,10 +31,15 @@ class WithdrawalPhone final : public PopUpOf<WithdrawalPhone> {
   void OnCreate() override;
 
   void ShowChannel();
+  // Sets the form up, of which SetinputItem builds the lines.
   void SetInputItem();
+  void SetinputItem();
+  static void ClearChilds(Node& parent);
+  void PopUPMaxEnouch();
   // Whether every line is filled in.
   bool Input_Value() const;
   void End_Value();
+  void AddExtraJson(Json& extrajson) const;
   // The answers as one flat JSON object; empty for a form without lines.
   std::string ExtraJson() const;
   void Submit(std::string_view extra, std::string_view scene) const;
@@ -49,6 +55,7 @@ class WithdrawalPhone final : public PopUpOf<WithdrawalPhone> {
   WithDrawalGoodsData m_goodsdata;
   WithDrawalPhoneData m_factor;  // The channel, as it was when the form was built.
   int curFactoryIndex = 0;
+  bool IsPix = false;  // The channel has a cash minimum.
 };
 
 }  // namespace PopUpUI

@@ -23,6 +23,8 @@ void PopManager::ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, int cou
 namespace PopUpUI {
 namespace {
 
+constexpr char path[] = "WithdrawalPanel/WithdrawalTag";
+
 // Stored under the id of timed goods that the player has looked at.
 constexpr int kOpenedMark = 10;
 
@@ -37,7 +39,7 @@ void ReportFirstOpening(int goodsId) {
 
 WithdrawalTag* WithdrawalTag::Show(const WithDrawalGoodsData& goodsdata, int countt,
                                    int factoryIndex) {
-  return Open("WithdrawalPanel/WithdrawalTag", [&](WithdrawalTag& popup) {
+  return Open(path, [&](WithdrawalTag& popup) {
     popup.m_goodsdata = goodsdata;
     popup.counttime = countt;
     popup.factoryIndex = factoryIndex;
@@ -52,20 +54,23 @@ void WithdrawalTag::OnClose() {
 void WithdrawalTag::OnOK() {
   OnClose();
   PopManager& popups = PopManager::Ins();
-  if (m_goodsdata.enable != 1) return popups.ShowLuckTimeResult(false, 0, 0, nullptr, TextDes());
+  if (m_goodsdata.enable != 1) return popups.ShowLuckTimeResult(false, 0, 0, nullptr, des2text);
   popups.Show(PopType::WithdrawalPhone, {m_goodsdata, factoryIndex});
 }
 
 void WithdrawalTag::Bind(Binder& binder) {
-  const auto linkRow = [&binder](const std::string& name, Row& row) {
-    binder.Link("row_" + name, row.node);
-    binder.Link("value_" + name, row.value);
-    binder.Link("img_" + name, row.mark);
-  };
-  linkRow("coin", coinRow_);
-  linkRow("day", dayRow_);
-  linkRow("level", levelRow_);
-  linkRow("maxFruit", durianRow_);
+  binder.Link("row_coin", m_Tagtoggle[0]);
+  binder.Link("value_coin", value_coin);
+  binder.Link("img_coin", img_coin);
+  binder.Link("row_day", m_Tagtoggle[1]);
+  binder.Link("value_day", value_day);
+  binder.Link("img_day", img_day);
+  binder.Link("row_level", m_Tagtoggle[2]);
+  binder.Link("value_level", value_level);
+  binder.Link("img_level", img_level);
+  binder.Link("row_maxFruit", m_Tagtoggle[3]);
+  binder.Link("value_maxFruit", value_maxFruit);
+  binder.Link("img_maxFruit", img_maxFruit);
   binder.Require("okImage", okImage);
   binder.Require("noImage", noImage);
   binder.Link("DesText", DesText);
@@ -90,23 +95,37 @@ void WithdrawalTag::OnCreate() {
 }
 
 void WithdrawalTag::SetData() {
-  const WithdrawalData& player = WithdrawalMain::m_jsonData();
-  const bool coinALL = ShowRequirement(coinRow_, player.coin, m_goodsdata.coin);
-  const bool DayALL = ShowRequirement(dayRow_, player.active_days, m_goodsdata.active_days);
-  const bool LiuLianALL = ShowRequirement(durianRow_, player.durian, m_goodsdata.durian);
-  const bool LevelALL = ShowRequirement(levelRow_, player.level, m_goodsdata.level);
+  SetTagImage();
+  SetImage();
   m_CliamButton->interactable = coinALL && DayALL && LiuLianALL && LevelALL;
-
-  DesText->SetText(FillIn(LocaleMgr::withdrawalTag1(), m_goodsdata.name));
-  DesText2->SetText(TextDes());
-  remarks->SetActive(!DesText2->text().empty());
 }
 
-bool WithdrawalTag::ShowRequirement(const Row& row, int owned, int required) const {
+// What the goods do not ask for has no row.
+void WithdrawalTag::SetTagImage() {
+  const std::array required{m_goodsdata.coin, m_goodsdata.active_days, m_goodsdata.level,
+                            m_goodsdata.durian};
+  for (std::size_t row = 0; row < required.size(); ++row) {
+    m_Tagtoggle[row]->SetActive(required[row] > 0);
+  }
+}
+
+void WithdrawalTag::SetImage() {
+  const WithdrawalData& player = WithdrawalMain::m_jsonData();
+  coinALL = ShowRequirement(*value_coin, *img_coin, player.coin, m_goodsdata.coin);
+  DayALL = ShowRequirement(*value_day, *img_day, player.active_days, m_goodsdata.active_days);
+  LiuLianALL = ShowRequirement(*value_maxFruit, *img_maxFruit, player.durian, m_goodsdata.durian);
+  LevelALL = ShowRequirement(*value_level, *img_level, player.level, m_goodsdata.level);
+
+  DesText->SetText(FillIn(LocaleMgr::withdrawalTag1(), m_goodsdata.name));
+  des2text = TextDes();
+  DesText2->SetText(des2text);
+  remarks->SetActive(!des2text.empty());
+}
+
+bool WithdrawalTag::ShowRequirement(Text& value, Image& mark, int owned, int required) const {
   const bool met = owned >= required;
-  row.node->SetActive(required > 0);
-  row.value->SetText(fmt::format("{}/{}", owned, required));
-  row.mark->SetSprite(met ? okImage : noImage);
+  value.SetText(fmt::format("{}/{}", owned, required));
+  mark.SetSprite(met ? okImage : noImage);
   return met;
 }
 

@@ -12,13 +12,12 @@
 namespace kalvora::PopUpUI {
 namespace {
 
+constexpr char pathUI[] = "WithdrawalPanel/AmazonWithdrawalPanel";
 constexpr int kCardSlots = 6;
 
 }  // namespace
 
-AmazonWithdrawalPanel* AmazonWithdrawalPanel::Show() {
-  return Open("WithdrawalPanel/AmazonWithdrawalPanel");
-}
+AmazonWithdrawalPanel* AmazonWithdrawalPanel::Show() { return Open(pathUI); }
 
 void AmazonWithdrawalPanel::SetClose() {
   if (instance()) instance()->OnClose();
@@ -30,27 +29,38 @@ Action AmazonWithdrawalPanel::m_OnBuyRefresh() {
 }
 
 void AmazonWithdrawalPanel::RefreshUI() {
-  W::U_Hierarchy::DestoryAllSon(cardParent);
-  m_itemcardButton.clear();
-  for (int slot = 0; slot < kCardSlots; ++slot) {
-    const Node& card = InstantiateInactive(CoinItemButton::kView, cardParent);
-    m_itemcardButton.emplace_back(card.Get<CoinItemButton>());
-  }
+  OnCreatItem();
   OnBuyRefresh();
 }
 
 void AmazonWithdrawalPanel::OnBuyRefresh() {
   const Ref server = ServerWithdrawMgr::Ins();
-  const auto& giftCards = server->amzoneGoods;
+  itemOneable(server->amzoneGoods);
+  amzonCountText->SetText("X " + Tools::OnValueThousandBits(server->dataGoods.durian));
+}
+
+void AmazonWithdrawalPanel::OnCreatItem() {
+  DestroyAllItem();
+  for (int slot = 0; slot < kCardSlots; ++slot) {
+    const Node& card = InstantiateInactive(CoinItemButton::kView, cardParent);
+    m_itemcardButton.emplace_back(card.Get<CoinItemButton>());
+  }
+}
+
+void AmazonWithdrawalPanel::DestroyAllItem() {
+  W::U_Hierarchy::DestoryAllSon(cardParent);
+  m_itemcardButton.clear();
+}
+
+void AmazonWithdrawalPanel::itemOneable(const std::vector<WithDrawalGoodsData>& amzonGoods) {
   for (std::size_t slot = 0; slot < m_itemcardButton.size(); ++slot) {
     CoinItemButton& card = *m_itemcardButton[slot];
     card.node().SetActive(false);
-    if (slot >= giftCards.size()) continue;
-    card.SetData(giftCards[slot], WithDrawGoodsType::draw_gift_card);
+    if (slot >= amzonGoods.size()) continue;
+    card.SetData(amzonGoods[slot], WithDrawGoodsType::draw_gift_card);
     card.node().SetActive(true);
   }
-  emptyNote->SetActive(giftCards.empty());
-  amzonCountText->SetText("X " + Tools::OnValueThousandBits(server->dataGoods.durian));
+  emptyNote->SetActive(amzonGoods.empty());
 }
 
 void AmazonWithdrawalPanel::OnClose() {

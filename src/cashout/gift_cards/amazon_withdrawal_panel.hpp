@@ -11,6 +11,7 @@ namespace kalvora {
 class Button;
 class CoinItemButton;
 class Text;
+struct WithDrawalGoodsData;
 
 namespace PopUpUI {
 
@@ -34,6 +35,11 @@ class AmazonWithdrawalPanel final : public PopUpOf<AmazonWithdrawalPanel> {
  private:
   void Bind(Binder& binder) override;
   void OnCreate() override;
+
+  void OnCreatItem();
+  void DestroyAllItem();
+  // Shows a card for each of the goods, as far as the cards go, and hides the rest.
+  void itemOneable(const std::vector<WithDrawalGoodsData>& amzonGoods);
 
   Ref<Button> m_CloseButton;
   Ref<Text> amzonCountText;

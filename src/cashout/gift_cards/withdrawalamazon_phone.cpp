@@ -11,8 +11,7 @@
 namespace kalvora::PopUpUI {
 
 WithdrawalamazonPhone* WithdrawalamazonPhone::Show(const WithDrawalGoodsData& goodsdata) {
-  return Open("WithdrawalPanel/WithdrawalamazonPhone",
-              [&](WithdrawalamazonPhone& popup) { popup.m_goodsdata = goodsdata; });
+  return Open(pathUI, [&](WithdrawalamazonPhone& popup) { popup.m_goodsdata = goodsdata; });
 }
 
 void WithdrawalamazonPhone::OnClose() {

@@ -20,6 +20,8 @@ class WithdrawalamazonPhone final : public PopUpOf<WithdrawalamazonPhone> {
   void OnOK();
 
  private:
+  static constexpr char pathUI[] = "WithdrawalPanel/WithdrawalamazonPhone";
+
   void Bind(Binder& binder) override;
   void OnCreate() override;
 

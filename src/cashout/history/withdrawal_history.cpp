@@ -55,6 +55,7 @@ void WithdrawalHistory::OnOK() {
 
 void WithdrawalHistory::Bind(Binder& binder) {
   binder.Link("m_ScrollRect", m_ScrollRect);
+  binder.Link("DesText", DesText);
   binder.Link("emptyNote", emptyNote);
   binder.Link("transFailDetial", transFailDetial);
   binder.Link("textFailDetial", textFailDetial);
@@ -66,6 +67,7 @@ void WithdrawalHistory::OnCreate() {
   transFailDetial->onClick.Subscribe(this, &WithdrawalHistory::DismissFailDetial);
   m_ScrollRect->onScrolled.Subscribe(this, &WithdrawalHistory::DismissFailDetial);
   m_CloseButton->onClick.Subscribe(this, &WithdrawalHistory::OnClose);
+  DesText->SetText("100/200");
 
   const auto& entries = Ref(ServerWithdrawMgr::Ins())->dataHistory.list;
   for (const WithdrawHistorydatalist& entry : entries) Onitem(entry);
@@ -80,7 +82,7 @@ void WithdrawalHistory::Onitem(const WithdrawHistorydatalist& entry) {
 }
 
 void WithdrawalHistory::DismissFailDetial() {
-  if (!timerIsInClick.IsRunning()) transFailDetial->node().SetActive(false);
+  if (!isInClicking()) transFailDetial->node().SetActive(false);
 }
 
 }  // namespace kalvora::PopUpUI

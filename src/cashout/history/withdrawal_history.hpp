@@ -37,8 +37,10 @@ class WithdrawalHistory final : public PopUpOf<WithdrawalHistory> {
 
   void Onitem(const WithdrawHistorydatalist& entry);
   void DismissFailDetial();
+  bool isInClicking() const { return timerIsInClick.IsRunning(); }
 
   Ref<ScrollView> m_ScrollRect;
+  Ref<Text> DesText;  // A fixed caption, which the view keeps hidden.
   Ref<Node> emptyNote;
   Ref<Button> transFailDetial;  // The bubble. Its parent is the spot at which it points.
   Ref<Text> textFailDetial;

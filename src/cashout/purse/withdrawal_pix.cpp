@@ -23,6 +23,7 @@ void PopManager::ShowWithdrawalPIX(const std::string& json, OpenPixType type,
 namespace PopUpUI {
 namespace {
 
+constexpr char pathUi[] = "WithdrawalPanel/WithdrawalPIX";
 constexpr char kOpenedKey[] = "openWithdrawalPIX";
 
 void ReportFirstOpening() {
@@ -35,7 +36,7 @@ void ReportFirstOpening() {
 
 WithdrawalPIX* WithdrawalPIX::Show(const std::string& json, OpenPixType type,
                                    const WithDrawalGoodsData* goodsData) {
-  return Open("WithdrawalPanel/WithdrawalPIX", [&](WithdrawalPIX& popup) {
+  return Open(pathUi, [&](WithdrawalPIX& popup) {
     popup.m_goodsjsondata = json;
     popup.m_type = type;
     if (goodsData) popup.m_goodsdata = *goodsData;

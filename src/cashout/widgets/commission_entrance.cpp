@@ -25,8 +25,8 @@ void CommissionEntrance::Bind(Binder& binder) {
 }
 
 void CommissionEntrance::OnCreate() {
-  togFirst->onValueChanged.Subscribe(this, [this] { Step(Side::first); });
-  togSecond->onValueChanged.Subscribe(this, [this] { Step(Side::second); });
+  togFirst->onValueChanged.Subscribe(this, &CommissionEntrance::TogFirst);
+  togSecond->onValueChanged.Subscribe(this, &CommissionEntrance::TogSecond);
 }
 
 void CommissionEntrance::ResetCount() {
@@ -34,13 +34,15 @@ void CommissionEntrance::ResetCount() {
   timer.Cancel();
 }
 
+void CommissionEntrance::StartClick() {
+  timer = Timer::After(kGestureSeconds, {this, &CommissionEntrance::OnTimeOver});
+}
+
 void CommissionEntrance::Step(Side tapped) {
   using enum Side;
   constexpr std::array kGesture{first, first, second, second, first};
   if (tapped != kGesture[clickCount]) return ResetCount();
-  if (clickCount == 0) {
-    timer = Timer::After(kGestureSeconds, {this, &CommissionEntrance::ResetCount});
-  }
+  if (clickCount == 0) StartClick();
   if (++clickCount < kGesture.size()) return;
   ResetCount();
   OpenTools();

@@ -21,7 +21,14 @@ class CommissionEntrance final : public Component {
   void OnCreate() override;
   void OnDisable() override { ResetCount(); }
 
+  // Switching a toggle on counts as a tap, and so does switching it off.
+  void TogFirst() { Step(Side::first); }
+  void TogSecond() { Step(Side::second); }
   void Step(Side tapped);
+
+  // The time for the gesture.
+  void StartClick();
+  void OnTimeOver() { ResetCount(); }
 
   Ref<Toggle> togFirst;
   Ref<Toggle> togSecond;

@@ -45,25 +45,43 @@ void BtnClickSamePosition::OnCreate() {
 
 void BtnClickSamePosition::OnClick() {
   const Vec2 position = Input::PointerPosition();
-  std::vector<Vec2> history = ClickPosS();
-  history.push_back(Storable(position));
+  const std::vector<Vec2> history = AddPos(position.x, position.y);
   const auto same = std::ranges::count(history, position);
   Log::Error("autoClick 当前点击位置：({}, {})       相同的次数  {}", position.x, position.y, same);
 
-  if (std::ssize(history) >= maxDetectTimes()) history.erase(history.begin());
+  if (std::ssize(history) >= maxDetectTimes()) RemoveFirstPos();
   if (same >= maxAllowSameTimes()) {
     OnDetectedCheating();
-    history.clear();
+    SetSave("");
   }
+}
+
+std::vector<Vec2> BtnClickSamePosition::AddPos(float x, float y) const {
+  std::vector<Vec2> history = ClickPosS();
+  history.push_back(Storable({x, y}));
   SetClickPosS(history);
+  return history;
+}
+
+std::vector<Vec2> BtnClickSamePosition::RemoveFirstPos() const {
+  std::vector<Vec2> history = ClickPosS();
+  if (!history.empty()) history.erase(history.begin());
+  SetClickPosS(history);
+  return history;
+}
+
+std::string BtnClickSamePosition::Save() const { return CryptoPrefs::GetString(PrefsKey()); }
+
+void BtnClickSamePosition::SetSave(const std::string& text) const {
+  CryptoPrefs::SetString(PrefsKey(), text);
 }
 
 std::vector<Vec2> BtnClickSamePosition::ClickPosS() const {
-  return U_Vector::String_to_VectorS(CryptoPrefs::GetString(PrefsKey()));
+  return U_Vector::String_to_VectorS(Save());
 }
 
 void BtnClickSamePosition::SetClickPosS(const std::vector<Vec2>& points) const {
-  CryptoPrefs::SetString(PrefsKey(), U_Vector::VectorS_to_String(points));
+  SetSave(U_Vector::VectorS_to_String(points));
 }
 
 void BtnClickSamePosition::OnDetectedCheating() const {

@@ -34,6 +34,12 @@ class BtnClickSamePosition : public Component {
   // The history, oldest first. One that cannot be read is empty.
   std::vector<Vec2> ClickPosS() const;
   void SetClickPosS(const std::vector<Vec2>& points) const;
+  // Each gives the changed history.
+  std::vector<Vec2> AddPos(float x, float y) const;
+  std::vector<Vec2> RemoveFirstPos() const;
+  // The history as the text that is stored.
+  std::string Save() const;
+  void SetSave(const std::string& text) const;
 
   Ref<Button> btn;
 };

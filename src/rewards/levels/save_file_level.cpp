@@ -1,12 +1,19 @@
 #include "rewards/levels/save_file_level.hpp"
 
 #include "core/crypto_prefs.hpp"
+#include "engine/base/enum_names.hpp"
 
 namespace kalvora::SaveFileLevel {
 namespace {
 
-constexpr char kLevelKey[] = "level_value";
-constexpr char kCountKey[] = "level_curLevelCompoundedCount";
+// Their names are the keys in the store.
+enum class KeyLevelData { level_value, level_curLevelCompoundedCount };
+constexpr auto EnumNames(KeyLevelData) {
+  return std::array{"level_value", "level_curLevelCompoundedCount"};
+}
+
+constexpr std::string_view kLevelKey = NameOf(KeyLevelData::level_value);
+constexpr std::string_view kCountKey = NameOf(KeyLevelData::level_curLevelCompoundedCount);
 
 }  // namespace
 

@@ -55,6 +55,7 @@ class VideoPopUP final : public PopUpOf<VideoPopUP> {
   void OnOk_Ad();
   void OnOk_Double();
   void OnNoThanks();
+  void OnClose_Collect();
   void OnClose_Ad();
   void OnClose_Double();
 

@@ -26,7 +26,7 @@ void LuckTimeItem::DrawLuck(Action onclose) {
   m_onclose = std::move(onclose);
   isAutoStop = false;
   m_stop = false;
-  addAniMoveSpeed = kFullSpeed;
+  SetMoveSpeed();
 }
 
 void LuckTimeItem::StopLuck(float result) { StartRoutine(SetStopSpeed(kSlowDownSeconds, result)); }
@@ -37,6 +37,8 @@ void LuckTimeItem::OnCreate() {
   m_rawy = raw->uvRect().min.y;
   if (const Sprite* strip = SlotsMgr::CountryPicture("luckpay")) raw->SetSprite(strip);
 }
+
+void LuckTimeItem::SetMoveSpeed() { addAniMoveSpeed = kFullSpeed; }
 
 Routine LuckTimeItem::SetStopSpeed(float seconds, float result) {
   addAniMoveSpeed = kSlowSpeed;

@@ -26,6 +26,7 @@ class LuckTimeItem final : public Component {
   void OnCreate() override;
   void Update() override;
 
+  void SetMoveSpeed();
   Routine SetStopSpeed(float seconds, float result);
   void Turn();
   void Settle();

@@ -25,7 +25,10 @@ constexpr Vec2 textVideoDontShow{0, 6};
 
 constexpr float kLaterTipsSeconds = 60;
 
-bool IsFirst(const char* key) { return Prefs::GetInt(key, 1) == 1; }
+bool firstAd() { return Prefs::GetInt(boolFirstAdStr, 1) == 1; }
+void SetFirstAd(bool first) { Prefs::SetInt(boolFirstAdStr, first); }
+bool firstOpen() { return Prefs::GetInt(boolfirstOpenStr, 1) == 1; }
+void SetFirstOpen(bool first) { Prefs::SetInt(boolfirstOpenStr, first); }
 
 DateTime SaveAdTime() {
   const DateTime now = LocalNow();
@@ -56,7 +59,7 @@ void SlotAdButtonContrl::StartCountDown() {
 }
 
 void SlotAdButtonContrl::OnSlotAdWatched() {
-  Prefs::SetInt(boolFirstAdStr, 0);
+  SetFirstAd(false);
   SaveAdTime();
   StartCountDown();
 }
@@ -93,12 +96,12 @@ void SlotAdButtonContrl::OnValueChanged() {
     return SetHintsShown(false);
   }
   if (!std::exchange(firstShow, false)) return;
-  if (IsFirst(boolfirstOpenStr)) {
+  if (firstOpen()) {
     FinderAndReyunEvent::Ins().FinderDesignEvent("APP_SlotsOpenButton");
-    Prefs::SetInt(boolfirstOpenStr, 0);
+    SetFirstOpen(false);
   }
   Log::Info("加载完毕了！更新 SlotAdButton 按钮状态！");
-  if (!IsFirst(boolFirstAdStr) && SecondsToNextAd() >= 0) return StartCountDown();
+  if (!firstAd() && SecondsToNextAd() >= 0) return StartCountDown();
   ButtonCouldClick();
 }
 

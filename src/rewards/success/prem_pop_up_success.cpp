@@ -45,7 +45,7 @@ void PremPopUPSuccess::Bind(Binder& binder) {
 
 void PremPopUPSuccess::OnCreate() {
   PopUpOf::OnCreate();
-  ResultNumber->SetText("+" + Tools::OnValueThousandBits(m_jsonData.amount));
+  ResultNumber->SetText("+" + Tools::OnValueThousandBits(m_resultNumber()));
   m_CliamButton->onClick.Subscribe(this, &PremPopUPSuccess::OnOK);
   if (RPResultNumber) {
     const bool keepDecimals = Contains(m_jsonData.reward_cash, ".");
@@ -57,7 +57,7 @@ void PremPopUPSuccess::OnCreate() {
 
 Routine PremPopUPSuccess::showimage() {
   co_await Seconds{kSecondsBeforeFly};
-  FlyCoins(m_jsonData.amount);
+  FlyCoins(m_resultNumber());
   co_await Seconds{kSecondsAfterFly};
   ServerUserInoMgr::Post(InterfaceSceneConst::interfaceSceneQueryUserInfoPremPopUPSuccess);
   if (m_jsonData.isWithdrawRebate) RefreshCashOutCards();

@@ -24,6 +24,9 @@ class PremPopUPSuccess final : public PopUpOf<PremPopUPSuccess> {
   void Bind(Binder& binder) override;
   void OnCreate() override;
 
+  // The coins shown.
+  int m_resultNumber() const { return m_jsonData.amount; }
+
   Routine showimage();
   void OnOK();
   void FlyCoins(int coins);

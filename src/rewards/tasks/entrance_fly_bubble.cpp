@@ -1,6 +1,7 @@
 #include "rewards/tasks/entrance_fly_bubble.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "rewards/tasks/task_mgr.hpp"
 #include "rewards/tasks/task_mgr_fly_bubble.hpp"
 #include "sdk/analytics/finder_and_reyun_event.hpp"
 
@@ -13,7 +14,7 @@ void Entrance_FlyBubble::Show() {
 }
 
 void Entrance_FlyBubble::OnPressed() {
-  if (!TaskMgr_FlyBubble::Ins()->countdown().IsOverByTheClock()) {
+  if (TaskMgr::GetTimeStamp() < TaskMgr_FlyBubble::Ins()->needCoinTime()) {
     return Log::Info("coin time not right ");
   }
   if (!TaskMgr_FlyBubble::IsUse()) return Log::Info("coin not open ");

@@ -4,6 +4,7 @@
 #include "engine/templates/binder.hpp"
 #include "engine/ui/text.hpp"
 #include "rewards/server/server_toast_mgr.hpp"
+#include "rewards/tasks/task_mgr.hpp"
 #include "rewards/tasks/task_mgr_watch_ad.hpp"
 #include "sdk/analytics/finder_and_reyun_event.hpp"
 #include "ui/texts/locale_mgr.hpp"
@@ -52,14 +53,14 @@ void Entrance_WatchAd::Bind(Binder& binder) {
 }
 
 void Entrance_WatchAd::OnPressed() {
-  const TaskCountdown& countdown = TaskMgr_WatchAd::Ins()->countdown();
-  if (!countdown.IsOverByTheClock()) return Log::Info("box time not right ");
+  const TaskMgr_WatchAd& task = *TaskMgr_WatchAd::Ins();
+  if (TaskMgr::GetTimeStamp() < task.needBoxTime()) return Log::Info("box time not right ");
   if (!TaskMgr_WatchAd::IsUse()) return Log::Info("box not open ");
   FinderAndReyunEvent::Ins().FinderDesignEvent("video_entrance_click");
-  if (countdown.SecondsLeft() <= 0) return PlayVideo();
+  if (task.boxCount() <= 0) return PlayVideo();
 
   // The clock has run on while the game was suspended.
-  Log::Info("boxButtonOnClick boxCount {}", countdown.SecondsLeft());
+  Log::Info("boxButtonOnClick boxCount {}", task.boxCount());
   ServerToastMgr::Post(LocaleMgr::GetTranslation("Loading text 2"));
 }
 

@@ -9,18 +9,16 @@ void TaskCountdown::Start(int seconds, Callback<int> tick) {
   secondsLeft_ = seconds;
   endsAt_ = TaskMgr::GetTimeStamp() + seconds;
   const auto countOneSecond = [this, tick] {
-    if (--secondsLeft_ <= 0) timer_.Cancel();
+    if (--secondsLeft_ <= 0) timerCountDown.Cancel();
     tick(secondsLeft_);
   };
-  timer_ = Timer::Every(1, {tick.owner(), countOneSecond});
+  timerCountDown = Timer::Every(1, {tick.owner(), countOneSecond});
 }
 
 void TaskCountdown::Cancel() {
-  timer_.Cancel();
+  timerCountDown.Cancel();
   secondsLeft_ = 0;
   endsAt_ = 0;
 }
-
-bool TaskCountdown::IsOverByTheClock() const { return TaskMgr::GetTimeStamp() >= endsAt_; }
 
 }  // namespace kalvora

@@ -16,10 +16,10 @@ class TaskCountdown {
   void Cancel();
 
   int SecondsLeft() const { return secondsLeft_; }
-  bool IsOverByTheClock() const;
+  std::int64_t EndsAt() const { return endsAt_; }
 
  private:
-  Timer timer_;
+  Timer timerCountDown;
   int secondsLeft_ = 0;
   std::int64_t endsAt_ = 0;  // Unix seconds.
 };

@@ -35,14 +35,14 @@ void TaskEntrance::OnCreate() { btn->onClick.Subscribe(this, &TaskEntrance::OnPr
 
 void TaskEntrance::PlayVideo() {
   VantorAdManager& ads = VantorAdManager::Instance();
-  if (ads.IsReadyVideo()) return OnVideoLoaded("");
+  if (ads.IsReadyVideo()) return OnBoxAction("");
 
   PopManager::Ins().Show(PopType::PopADLoadingView);
   ads.LoadVideo("");
   timecount = 0;
   loadWait_.Cancel();
   loadWait_ = Timer::Every(1, {this, &TaskEntrance::CountLoadWait});
-  VantorAdverManager::OnRewardAdLoadedAction() = {this, &TaskEntrance::OnVideoLoaded};
+  VantorAdverManager::OnRewardAdLoadedAction() = {this, &TaskEntrance::OnBoxAction};
   Log::Info("coin noreadyad");
 }
 
@@ -59,7 +59,7 @@ void TaskEntrance::EndLoadWait() {
   if (onLoaded.owner() == this) onLoaded = nullptr;
 }
 
-void TaskEntrance::OnVideoLoaded(const std::string& result) {
+void TaskEntrance::OnBoxAction(const std::string& result) {
   PopManager::Ins().HidePopadLoadingView();
   if (result == kVideoNotLoaded) {
     timecount = kLoadWaitSeconds;

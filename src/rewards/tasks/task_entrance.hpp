@@ -39,7 +39,8 @@ class TaskEntrance : public Component {
   void OnCreate() override;
   void CountLoadWait();
   void EndLoadWait();
-  void OnVideoLoaded(const std::string& result);
+  // Plays the video, unless `result` says that it did not load.
+  void OnBoxAction(const std::string& result);
   void OnVideoWatched();
 
   EnumEventIdCoinReward event_;

@@ -40,8 +40,8 @@ void TaskMgr_FlyBubble::Bind(Binder& binder) {
   binder.Require("entranceTemplate", entranceTemplate);
 }
 
-void TaskMgr_FlyBubble::OnTick(int secondsLeft) {
-  if (secondsLeft == 0) entrance->Show();
+void TaskMgr_FlyBubble::OnTick(int coinCount) {
+  if (coinCount == 0) entrance->Show();
 }
 
 }  // namespace kalvora

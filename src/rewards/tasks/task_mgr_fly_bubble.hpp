@@ -21,11 +21,12 @@ class TaskMgr_FlyBubble final : public SceneSingleton<TaskMgr_FlyBubble> {
 
   void OnReceive(const Suspend_coinData& data);
 
-  const TaskCountdown& countdown() const { return countdown_; }
+  // The unix second from which the bubble may be used.
+  std::int64_t needCoinTime() const { return countdown_.EndsAt(); }
 
  private:
   void Bind(Binder& binder) override;
-  void OnTick(int secondsLeft);
+  void OnTick(int coinCount);
 
   const Template* entranceTemplate = nullptr;
   Ref<Entrance_FlyBubble> entrance;

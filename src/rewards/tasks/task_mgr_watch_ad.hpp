@@ -21,7 +21,9 @@ class TaskMgr_WatchAd final : public SceneSingleton<TaskMgr_WatchAd> {
 
   void OnReceive(const Watch_adData& data);
 
-  const TaskCountdown& countdown() const { return countdown_; }
+  // The unix second from which the box may be used, and the seconds that its timer still shows.
+  std::int64_t needBoxTime() const { return countdown_.EndsAt(); }
+  int boxCount() const { return countdown_.SecondsLeft(); }
 
  private:
   void Bind(Binder& binder) override;

@@ -20,7 +20,16 @@ void BoxRockAnimation::StartAnimation() {
   if (!std::exchange(isStarted, true)) Play();
 }
 
-void BoxRockAnimation::Play() {
+void BoxRockAnimation::Play() { SetJump(true); }
+
+void BoxRockAnimation::StopAnimation() {
+  SetJump(false);
+  isStarted = false;
+}
+
+void BoxRockAnimation::SetJump(bool jump) { jump ? StartHops() : ComeToRest(); }
+
+void BoxRockAnimation::StartHops() {
   Node& picture = *jumpPic;
   Sequence hops = Sequence::For(&picture);
   for (const Shake& rattle : {kFirstRattle, kSecondRattle}) {
@@ -33,8 +42,7 @@ void BoxRockAnimation::Play() {
   seq = hops.AppendInterval(kRestSeconds).SetLoops(Tween::kForever);
 }
 
-void BoxRockAnimation::StopAnimation() {
-  isStarted = false;
+void BoxRockAnimation::ComeToRest() {
   if (!seq.IsRunning()) return;
   Tween::KillAll(jumpPic);
   Transform& picture = jumpPic->transform();

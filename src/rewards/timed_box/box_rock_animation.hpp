@@ -18,6 +18,10 @@ class BoxRockAnimation final : public Component {
  private:
   void Bind(Binder& binder) override;
 
+  void SetJump(bool jump);
+  void StartHops();
+  void ComeToRest();
+
   Ref<Node> jumpPic;
   Tween seq;
   bool isStarted = false;

@@ -41,7 +41,7 @@ void OpenTomorrow(int type) {
 }  // namespace
 
 void ErrorMgr::OpenPanel(const std::string& json) {
-  const auto error = JsonHelper::ToObj<ErrorException>(json);
+  const auto error = JsonHelper::ToObj<CoinRewardError>(json);
   const int code = error ? error->exception_data.code : 0;
   if (code >= kFirstAbnormal && code <= kLastAbnormal) {
     OpenPanel_Warn_1031();
@@ -73,7 +73,7 @@ bool ErrorMgr::IsBlockingPopupOpen() {
 }
 
 std::string ErrorMgr::SampleError(int code) {
-  ErrorException sample;
+  CoinRewardError sample;
   sample.exception_data = {.message = "need afs auth", .code = code};
   sample.query_duration = 10;
   return JsonHelper::ToJson(sample);

@@ -10,12 +10,12 @@ class VantorAdClient final : public Component {
  public:
   // Makes the node on first use.
   static VantorAdClient& Instance() {
-    auto& instance = AppState<Ref<VantorAdClient>>();
-    if (!instance) {
-      instance = &Node::Create("AdObject").Add<VantorAdClient>();
-      instance->node().KeepAcrossScenes();
+    auto& s_instance = AppState<Ref<VantorAdClient>>();
+    if (!s_instance) {
+      s_instance = &Node::Create("AdObject").Add<VantorAdClient>();
+      s_instance->node().KeepAcrossScenes();
     }
-    return *instance;
+    return *s_instance;
   }
 };
 

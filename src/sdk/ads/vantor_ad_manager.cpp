@@ -28,7 +28,7 @@ constexpr float kFirstNativeDelaySeconds = 2;
 constexpr char kAutoLoad[] = "auto_load";
 
 struct Statics {
-  Ref<VantorAdManager> instance;
+  Ref<VantorAdManager> s_instance;
   bool videoShow = false;
   bool intersShow = false;
   bool bannerShow = false;
@@ -58,7 +58,7 @@ bool SpendRetry(std::string_view kind, int& retryBudget) {
 }  // namespace
 
 VantorAdManager& VantorAdManager::Instance() {
-  Ref<VantorAdManager>& instance = AppState<Statics>().instance;
+  Ref<VantorAdManager>& instance = AppState<Statics>().s_instance;
   if (instance) return *instance;
   instance = Scene::FindFirst<VantorAdManager>();
   if (instance) {
@@ -124,7 +124,7 @@ bool VantorAdManager::IsReadyVideo() const { return VantorAds().IsReadyVideo(); 
 
 void VantorAdManager::ShowVideo(VideoCallback callback, const VantorVideoPlace& videoPlace,
                                 std::string_view scene) {
-  videoShow() = false;
+  SetVideoShow(false);
   VantorAnalyticsManager::DesignEvent("Ad", "Click", videoPlace.ClickPlace);
   callbackFlg.set();
 
@@ -195,7 +195,7 @@ bool VantorAdManager::showInterTip() { return VantorUtils::On(StaticOnlineParams
 
 void VantorAdManager::ShowInterstitial(InterstitialCallback callback, std::string scene,
                                        std::string position) {
-  intersShow() = false;
+  SetIntersShow(false);
   LogTool::DebugLog("Vantor: interstitial for " + scene);
   if (std::exchange(claimOneTimeOfferFlg(), false)) {
     LogTool::DebugLog("Vantor: this interstitial is skipped");
@@ -277,7 +277,7 @@ void VantorAdManager::HideNative(bool clean) {
 
 // Banners.
 
-void VantorAdManager::ShowBanner() { bannerShow() = false; }
+void VantorAdManager::ShowBanner() { SetBannerShow(false); }
 void VantorAdManager::HideBanner() { LogTool::DebugLog("Vantor: no banner to hide"); }
 void VantorAdManager::ForceReloadBanner() { LogTool::DebugLog("Vantor: no banner to reload"); }
 

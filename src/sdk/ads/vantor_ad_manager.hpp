@@ -33,6 +33,15 @@ class VantorAdManager final : public Component {
   static bool& intersShow();
   static bool& bannerShow();
   static bool& nativeShow();
+  static bool VideoShow() { return videoShow(); }
+  static void SetVideoShow(bool reported) { videoShow() = reported; }
+  static bool IntersShow() { return intersShow(); }
+  static void SetIntersShow(bool reported) { intersShow() = reported; }
+  static bool BannerShow() { return bannerShow(); }
+  static void SetBannerShow(bool reported) { bannerShow() = reported; }
+  static bool NativeShow() { return nativeShow(); }
+  static void SetNativeShow(bool reported) { nativeShow() = reported; }
+
   // Skips the next interstitial.
   static bool& claimOneTimeOfferFlg();
 

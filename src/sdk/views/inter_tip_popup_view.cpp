@@ -12,7 +12,7 @@ constexpr float kShownSeconds = 1.2f;
 
 void InterTipPopupView::Show(Action closeCallback) {
   LogTool::DebugLog("InterTipPopupView Show .");
-  OpenView<InterTipPopupView>::FindOrOpen().closeCallback_ = std::move(closeCallback);
+  OpenView<InterTipPopupView>::FindOrOpen().s_closeCallback = std::move(closeCallback);
 }
 
 void InterTipPopupView::Hide() {
@@ -20,7 +20,7 @@ void InterTipPopupView::Hide() {
   if (!view) return;
   // Closed first, so that a notice which the callback opens is a new one.
   view->node().Destroy();
-  view->closeCallback_();
+  view->s_closeCallback();
 }
 
 void InterTipPopupView::Start() {

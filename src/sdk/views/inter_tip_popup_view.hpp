@@ -17,7 +17,7 @@ class InterTipPopupView final : public Component {
   void Start() override;
   Routine HideAfterAMoment();
 
-  Action closeCallback_;
+  Action s_closeCallback;
 };
 
 }  // namespace kalvora

@@ -92,15 +92,18 @@ void NativeAd::onSetNativeListener_onAdLoaded(const std::string& json) {
   ShowNativeAd();
 }
 
-Rect NativeAd::PixelRect() const {
+void NativeAd::FirstGetWAndH() const {
   std::optional<Measurement>& first = AppState<Placeholders>().first;
-  if (first) return InPixels(*first);
-
+  if (first) return;
   first = Measurement{transform().WorldRect(), horizontal};
   const Rect rect = InPixels(*first);
   LogTool::DebugLog(fmt::format("NativeAd: x={} y={} width={} height={}", rect.min.x, rect.min.y,
                                 rect.size.x, rect.size.y));
-  return rect;
+}
+
+Rect NativeAd::PixelRect() const {
+  FirstGetWAndH();
+  return InPixels(*AppState<Placeholders>().first);
 }
 
 }  // namespace kalvora

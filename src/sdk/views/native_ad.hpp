@@ -35,6 +35,7 @@ class NativeAd final : public Component {
 
   void onSetNativeListener_onAdLoaded(const std::string& json);
   // The first placeholder that is asked measures for all.
+  void FirstGetWAndH() const;
   Rect PixelRect() const;
 
   Ref<Image> image;

@@ -11,16 +11,16 @@ template <class View>
 class OpenView {
  public:
   // Null while the view is closed.
-  static View* Find() { return AppState<OpenView>().view_; }
+  static View* Find() { return AppState<OpenView>().s_popup; }
 
   static View& FindOrOpen() {
-    Ref<View>& view = AppState<OpenView>().view_;
+    Ref<View>& view = AppState<OpenView>().s_popup;
     if (!view) view = Instantiate("Vantor/" + TypeName(typeid(View))).template Get<View>();
     return *view;
   }
 
  private:
-  Ref<View> view_;
+  Ref<View> s_popup;
 };
 
 }  // namespace kalvora

@@ -12,7 +12,7 @@ PopupView* PopupView::instance() { return OpenView<PopupView>::Find(); }
 PopupView& PopupView::Show(Action callback, bool withCloseButton, const std::string& description,
                            bool singleButton) {
   PopupView& view = OpenView<PopupView>::FindOrOpen();
-  view.callback_ = std::move(callback);
+  view.s_callback = std::move(callback);
   view.closeButton->node().SetActive(withCloseButton);
   view.descriptionText->SetText(description);
   view.yesBtn01->node().SetActive(singleButton);
@@ -21,7 +21,7 @@ PopupView& PopupView::Show(Action callback, bool withCloseButton, const std::str
   return view;
 }
 
-void PopupView::OnOK() { callback_(); }
+void PopupView::OnOK() { s_callback(); }
 
 void PopupView::OnClose() { node().Destroy(); }
 

@@ -34,7 +34,7 @@ class PopupView final : public Component {
   Ref<Button> yesBtn02;
   Ref<Button> cancelBtn02;
   Ref<Text> descriptionText;
-  Action callback_;
+  Action s_callback;
 };
 
 }  // namespace kalvora

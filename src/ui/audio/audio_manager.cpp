@@ -66,9 +66,11 @@ void AudioManager::Bind(Binder& binder) {
 }
 
 void AudioManager::PlayBGM() {
-  if (!std::exchange(play, true)) audioSource->PlayLoop(m_BGM);
+  if (audioSource && !std::exchange(play, true)) audioSource->PlayLoop(m_BGM);
 }
 
-void AudioManager::PlayOnce(const AudioClip& clip) { audioSource->PlayOneShot(clip); }
+void AudioManager::PlayOnce(const AudioClip& clip) {
+  if (audioSource) audioSource->PlayOneShot(clip);
+}
 
 }  // namespace kalvora

@@ -18,6 +18,8 @@ class AudioManager : public Component {
 
   // When a game starts: starts the music, the first time, and applies the switch.
   void Init();
+  // Forgets the audio source, after which nothing more is played.
+  void Destroy() { audioSource = nullptr; }
 
   // Switch all sound off and on.
   void StopMusic();

@@ -22,9 +22,9 @@
 namespace kalvora::PopUpUI {
 namespace {
 
-constexpr float kGate = 0.9f;  // How far the bar must have come for the screen to close.
-constexpr float kToGateSeconds = 1.3f;
-constexpr float kToEndSeconds = 0.9f;
+constexpr float kGate = 0.9f;             // How far the bar must have come for the screen to close.
+constexpr float duration_0to90 = 1.3f;    // Seconds.
+constexpr float duration_90to100 = 0.9f;  // Seconds.
 constexpr float kPatienceSeconds = 10;
 
 // In the encrypted store.
@@ -111,7 +111,7 @@ void LoadingPopUp::OnDestroy() {
 void LoadingPopUp::OnAppStart(const std::string& json) {
   Log::Info("LoadFinsh{}", json);
   if (IsNetError(json)) {
-    if (OfferReloadAfterFailure()) ReportNetError(json, SDKInterfaceCallBackConst::init_Finish);
+    if (OfferReloadAfterFailure()) ShowToastNetError(json, SDKInterfaceCallBackConst::init_Finish);
     return;
   }
   loadfinsh() = true;
@@ -186,23 +186,28 @@ void LoadingPopUp::DoSliderAni() {
   Log::Info("DoSliderAni");
   StopAni();
   m_Slider->SetValue(0);
-  MoveBar(kGate, kToGateSeconds, {this, &LoadingPopUp::OnBarAtGate});
+  twSlider_0to90 = MoveBar(kGate, duration_0to90, {this, &LoadingPopUp::OnBarAtGate});
 }
 
-void LoadingPopUp::MoveBar(float to, float seconds, Action then) {
+Tween LoadingPopUp::MoveBar(float to, float seconds, Action then) {
   Slider& bar = slider();
-  Tween::Value(
-      &bar, bar.value(), [&bar](float value) { bar.SetValue(value); }, to, seconds)
+  return Tween::Value(
+             &bar, bar.value(), [&bar](float value) { bar.SetValue(value); }, to, seconds)
       .SetEase(Ease::Linear)
       .OnComplete(std::move(then));
 }
 
 void LoadingPopUp::OnBarAtGate() {
   isCompletedSlider = true;
-  MoveBar(1, kToEndSeconds, {this, &LoadingPopUp::CheckOnLoadCompleted});
+  twSlider_90to100 = MoveBar(1, duration_90to100, {this, &LoadingPopUp::OnLoadCompleted});
 }
 
-void LoadingPopUp::StopAni() { Tween::KillAll(m_Slider); }
+void LoadingPopUp::OnLoadCompleted() { CheckOnLoadCompleted(); }
+
+void LoadingPopUp::StopAni() {
+  twSlider_0to90.Kill();
+  twSlider_90to100.Kill();
+}
 
 void LoadingPopUp::Wait10Second() { m_reload->SetActive(true); }
 
@@ -211,6 +216,10 @@ bool LoadingPopUp::OfferReloadAfterFailure() {
   StopAni();
   m_reload->SetActive(true);
   return true;
+}
+
+void LoadingPopUp::ShowToastNetError(std::string_view json, std::string_view interfaceName) {
+  ReportNetError(json, interfaceName);
 }
 
 void LoadingPopUp::PushPopUpSet() {

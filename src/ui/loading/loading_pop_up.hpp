@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/animation/tween.hpp"
 #include "engine/time/timer.hpp"
@@ -54,13 +55,16 @@ class LoadingPopUp final : public PopUpOf<LoadingPopUp> {
   // The bar.
   void ShowBar(bool shown);
   void DoSliderAni();
-  void MoveBar(float to, float seconds, Action then);
+  Tween MoveBar(float to, float seconds, Action then);
   void OnBarAtGate();
+  void OnLoadCompleted();
   void StopAni();
 
   void Wait10Second();
   // Stops the bar and offers the reload. False if that was on offer already.
   bool OfferReloadAfterFailure();
+  // Tells only the analytics: the player sees the offer to reload, and no toast.
+  static void ShowToastNetError(std::string_view json, std::string_view interfaceName);
   void PushPopUpSet();
 
   Ref<LoadingAnimation> loadingAnimation;
@@ -76,6 +80,8 @@ class LoadingPopUp final : public PopUpOf<LoadingPopUp> {
   Ref<Button> btnDevSendFinal;
   Ref<Button> btnDevOnNetRefresh;
 
+  Tween twSlider_0to90;
+  Tween twSlider_90to100;
   Timer timerWaiSeconed_10s;
   bool isCompletedSlider = false;  // Some run of the bar has reached 90 %.
   std::string pushjson;            // The payload of the notification that opened the app.

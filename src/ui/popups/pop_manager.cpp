@@ -58,7 +58,7 @@ bool PopManager::BoolCanPop(PopType popType, const PopArguments& other) {
     return true;
   }
   if (!Has(waitClose, blocker)) waitClose.push_back(blocker);
-  waitPop.try_emplace(popType, other);
+  waitPop.try_emplace(popType, PopOther{other});
   Log::Info("弹窗:{} 弹窗不可弹出，{} 优先级更高的弹窗暂未关闭", NameOf(popType), NameOf(blocker));
   return false;
 }
@@ -90,11 +90,11 @@ void PopManager::Update() {
     if (waiting == waitPop.end()) continue;
     anyInOrder = true;
     Log::Info("弹窗:等待开启的弹窗中优先级最高的是：{} 准备弹出", NameOf(popType));
-    Show(popType, PopArguments(waiting->second));
+    Show(popType, PopArguments(waiting->second.other));
   }
   if (anyInOrder) return;
   Log::Error("弹窗:waitPop字典里不包含 order按顺序弹出的内容 ");
-  for (const auto& [popType, other] : waitPop) Log::Error("弹窗:waitPop {}", NameOf(popType));
+  for (const auto& [popType, request] : waitPop) Log::Error("弹窗:waitPop {}", NameOf(popType));
 }
 
 void PopManager::UpdatePop(bool pop, const std::string& name) {

@@ -95,6 +95,11 @@ class PopManager : public Vantor::VantorSingleComponent<PopManager> {
   };
   using Kinds = std::map<PopType, Kind>;
 
+  // A request that is held back.
+  struct PopOther {
+    PopArguments other;
+  };
+
   static void AddKind(PopType popType, Kind kind);
 
   // A value of another type is taken as absent.
@@ -131,7 +136,7 @@ class PopManager : public Vantor::VantorSingleComponent<PopManager> {
   std::vector<std::string> nativePopName;  // The popups that carry the native ad.
   std::vector<PopType> popOrder;           // Highest priority first.
   std::vector<PopType> specialPop;         // Never held back.
-  std::map<PopType, PopArguments> waitPop;
+  std::map<PopType, PopOther> waitPop;
   std::vector<PopType> waitClose;  // The open kinds that hold requests back.
 };
 

@@ -8,7 +8,7 @@
 
 namespace kalvora {
 
-constexpr int kVerticesPerCharacter = 4;
+constexpr int perCharVerCount = 4;
 
 // A character that starts both left of and below the one before it begins a new line.
 std::vector<std::span<Quad>> SplitIntoLines(std::span<Quad> characters);

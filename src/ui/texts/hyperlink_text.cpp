@@ -41,15 +41,15 @@ std::optional<LinkMatch> FindLink(std::string_view text) {
 }
 
 std::vector<std::span<Quad>> LinesOf(const HyperlinkInfo& link, Mesh& mesh) {
-  return SplitIntoLines(CharacterRange(mesh, link.startIndex / kVerticesPerCharacter,
-                                       link.labelEndIndex / kVerticesPerCharacter));
+  return SplitIntoLines(CharacterRange(mesh, link.startIndex / perCharVerCount,
+                                       link.labelEndIndex / perCharVerCount));
 }
 
 }  // namespace
 
 const std::vector<HyperlinkInfo>& HyperlinkText::Links() {
   mesh();  // The boxes come with the mesh, which is built only on demand.
-  return links_;
+  return m_HrefInfos;
 }
 
 void HyperlinkText::OnPointerClick(const PointerEvent& event) {
@@ -57,12 +57,12 @@ void HyperlinkText::OnPointerClick(const PointerEvent& event) {
   const HyperlinkInfo* link = LinkAt(point, 0);
   if (!link) link = LinkAt(point, kFingerReach);
   // A copy, since a listener may change the text.
-  if (link) OnLinkClicked(std::string(link->target));
+  if (link) OnLinkClicked(std::string(link->linkUrl));
 }
 
 void HyperlinkText::BuildMesh(Mesh& mesh) {
   Text::BuildMesh(mesh);
-  for (HyperlinkInfo& link : links_) {
+  for (HyperlinkInfo& link : m_HrefInfos) {
     link.boxes.clear();
     for (const std::span<Quad> line : LinesOf(link, mesh)) link.boxes.push_back(BoundsOf(line));
   }
@@ -72,19 +72,19 @@ std::string HyperlinkText::TakeLinks(std::string_view text, std::string_view ope
                                      std::string_view closing) {
   std::string drawn;
   const auto vertexCount = [&] {
-    return CountVisibleCharacters(drawn, style().colorTags) * kVerticesPerCharacter;
+    return CountVisibleCharacters(drawn, style().colorTags) * perCharVerCount;
   };
-  links_.clear();
+  m_HrefInfos.clear();
   while (const auto match = FindLink(text)) {
     drawn.append(match->before);
     const int startIndex = vertexCount();
     drawn.append(opening).append(match->label).append(closing);
     const int labelLength = ParseMarkup(match->label, style().colorTags).characters.size();
-    links_.push_back({.startIndex = startIndex,
-                      .endIndex = startIndex + labelLength * kVerticesPerCharacter,
-                      .labelEndIndex = vertexCount(),
-                      .target = std::string(match->target),
-                      .boxes = {}});
+    m_HrefInfos.push_back({.startIndex = startIndex,
+                           .endIndex = startIndex + labelLength * perCharVerCount,
+                           .labelEndIndex = vertexCount(),
+                           .linkUrl = std::string(match->target),
+                           .boxes = {}});
     text = match->after;
   }
   return drawn.append(text);
@@ -92,7 +92,7 @@ std::string HyperlinkText::TakeLinks(std::string_view text, std::string_view ope
 
 std::vector<std::span<Quad>> HyperlinkText::LabelLines(Mesh& mesh) const {
   std::vector<std::span<Quad>> lines;
-  for (const HyperlinkInfo& link : links_) {
+  for (const HyperlinkInfo& link : m_HrefInfos) {
     std::ranges::copy(LinesOf(link, mesh), std::back_inserter(lines));
   }
   return lines;

@@ -19,7 +19,7 @@ struct HyperlinkInfo {
   int startIndex = 0;
   int endIndex = 0;
   int labelEndIndex = 0;
-  std::string target;
+  std::string linkUrl;      // The target.
   std::vector<Rect> boxes;  // One for each line of the label, in the text's own space.
 };
 
@@ -46,7 +46,7 @@ class HyperlinkText : public Text, public ClickHandler {
  private:
   const HyperlinkInfo* LinkAt(Vec2 point, float reach);
 
-  std::vector<HyperlinkInfo> links_;
+  std::vector<HyperlinkInfo> m_HrefInfos;
 };
 
 }  // namespace kalvora

@@ -1,7 +1,5 @@
 #include "ui/widgets/counting_number.hpp"
 
-#include <numbers>
-
 #include "engine/templates/binder.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
@@ -10,43 +8,42 @@
 namespace kalvora {
 namespace {
 
-// The share of the way that is done after that share of the time.
-double Progress(ChangeType curve, double time) {
-  switch (curve) {
+std::unique_ptr<ChangeTypeBase> MakeCurve(ChangeType type, int start, int target, float seconds) {
+  switch (type) {
     case ChangeType::Easein:
-      return time * time;
+      return std::make_unique<EaseinType>(start, target, seconds);
     case ChangeType::Easeout:
-      return std::sin(time * std::numbers::pi / 2);
+      return std::make_unique<EaseoutType>(start, target, seconds);
     case ChangeType::Linear:
       break;
   }
-  return time;
+  return std::make_unique<LinearType>(start, target, seconds);
 }
 
 }  // namespace
 
-void CountingNumber::ChangeTo(Text* text, int startNum, int targetNum, float duration) {
-  count_ = Count{.text = text,
-                 .curve = changeType,
-                 .start = static_cast<double>(startNum),
-                 .target = static_cast<double>(targetNum),
-                 .duration = duration};
+void CountingNumber::ChangeTo(Text* text, int start, int target, float seconds) {
+  Begin(text, seconds);
+  floatBool = false;
+  startNum = currTime = start;
+  targetNum = target;
+  changeText = MakeCurve(changeType, start, target, seconds);
 }
 
-void CountingNumber::ChangeTo(std::string firstStr, Text* text, float startNum, float targetNum,
-                              float duration, bool decimal) {
-  count_ = Count{.text = text,
-                 .prefix = std::move(firstStr),
-                 .format = decimal ? Format::DecimalAmount : Format::WholeAmount,
-                 .curve = ChangeType::Easein,
-                 .start = startNum,
-                 .target = targetNum,
-                 .duration = duration};
+void CountingNumber::ChangeTo(std::string prefix, Text* text, float start, float target,
+                              float seconds, bool decimal) {
+  Begin(text, seconds);
+  floatBool = true;
+  firstStr = std::move(prefix);
+  decimalBool = decimal;
+  startNumF = currTimeF = start;
+  targetNumF = target;
+  changeTextF = {start, target, seconds};
 }
 
-void CountingNumber::ChangeTo(std::string firstStr, Text* text, float startNum, float targetNum,
-                              float duration, int decimals) {
-  ChangeTo(std::move(firstStr), text, startNum, targetNum, duration, decimals > 0);
+void CountingNumber::ChangeTo(std::string prefix, Text* text, float start, float target,
+                              float seconds, int decimals) {
+  ChangeTo(std::move(prefix), text, start, target, seconds, decimals > 0);
 }
 
 bool CountingNumber::IsInt(std::string_view value) {
@@ -56,31 +53,35 @@ bool CountingNumber::IsInt(std::string_view value) {
 
 void CountingNumber::Bind(Binder& binder) { binder.Read("changeType", changeType); }
 
+void CountingNumber::Begin(Text* text, float seconds) {
+  mText = text;
+  duration = seconds;
+  time = 0;
+  isStartChange_ = true;
+}
+
 void CountingNumber::Update() {
-  if (!count_) return;
-  count_->time += Time::Delta();
-  if (count_->time + Time::kTolerance >= count_->duration) {
-    count_->Show(count_->target);
-    count_.reset();
-  } else if (const double value = count_->ValueNow(); value != count_->shown) {
-    count_->Show(value);
-  }
+  if (!isStartChange_) return;
+  time += Time::Delta();
+  isStartChange_ = time + Time::kTolerance < duration;
+  floatBool ? UpdateAmount() : UpdateInteger();
 }
 
-double CountingNumber::Count::ValueNow() const {
-  const double way = Progress(curve, time / duration) * (target - start);
-  return start + (format == Format::Integer ? std::trunc(way) : way);
+// The last step writes the target whatever was shown before.
+void CountingNumber::UpdateInteger() {
+  const int value =
+      isStartChange_ ? static_cast<int>(startNum + changeText->ChangeText(time)) : targetNum;
+  if (isStartChange_ && value == currTime) return;
+  currTime = value;
+  if (mText) mText->SetText(Tools::OnValueThousandBits(value));
 }
 
-void CountingNumber::Count::Show(double value) {
-  shown = value;
-  if (!text) return;
-  if (format == Format::Integer) {
-    text->SetText(Tools::OnValueThousandBits(SaturatingCast<int>(value)));
-  } else {
-    const bool keepDecimals = format == Format::DecimalAmount;
-    text->SetText(prefix + Tools::OnValueThousandBits(static_cast<float>(value), keepDecimals));
-  }
+void CountingNumber::UpdateAmount() {
+  const float value =
+      isStartChange_ ? static_cast<float>(startNumF + changeTextF.ChangeText(time)) : targetNumF;
+  if (isStartChange_ && value == currTimeF) return;
+  currTimeF = value;
+  if (mText) mText->SetText(firstStr + Tools::OnValueThousandBits(value, decimalBool));
 }
 
 }  // namespace kalvora

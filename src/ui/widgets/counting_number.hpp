@@ -2,12 +2,13 @@
 // chooses; amounts with a prefix always start slowly and speed up.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/enum_names.hpp"
 #include "engine/scene/component.hpp"
+#include "ui/widgets/change_types.hpp"
 
 namespace kalvora {
 
@@ -19,16 +20,16 @@ constexpr auto EnumNames(ChangeType) { return std::array{"Linear", "Easein", "Ea
 class CountingNumber final : public Component {
  public:
   // Each replaces a running count. The text first changes in the next update.
-  void ChangeTo(Text* text, int startNum, int targetNum, float duration);
-  void ChangeTo(std::string firstStr, Text* text, float startNum, float targetNum, float duration,
+  void ChangeTo(Text* text, int start, int target, float seconds);
+  void ChangeTo(std::string prefix, Text* text, float start, float target, float seconds,
                 bool decimal);
   // Keeps decimals if `decimals` is above 0.
-  void ChangeTo(std::string firstStr, Text* text, float startNum, float targetNum, float duration,
+  void ChangeTo(std::string prefix, Text* text, float start, float target, float seconds,
                 int decimals);
 
   // Leaves the text as it is.
-  void Stop() { count_.reset(); }
-  bool isStartChange() const { return count_.has_value(); }
+  void Stop() { isStartChange_ = false; }
+  bool isStartChange() const { return isStartChange_; }
 
   // An optional sign and any number of digits, also none.
   static bool IsInt(std::string_view value);
@@ -36,27 +37,32 @@ class CountingNumber final : public Component {
   ChangeType changeType = ChangeType::Linear;
 
  private:
-  enum class Format { Integer, WholeAmount, DecimalAmount };
-
-  struct Count {
-    Ref<Text> text;
-    std::string prefix;
-    Format format = Format::Integer;
-    ChangeType curve = ChangeType::Linear;
-    double start = 0;
-    double target = 0;
-    float duration = 0;
-    double time = 0;
-    double shown = start;
-
-    double ValueNow() const;
-    void Show(double value);
-  };
-
   void Bind(Binder& binder) override;
   void Update() override;
 
-  std::optional<Count> count_;
+  void Begin(Text* text, float seconds);
+  void UpdateInteger();
+  void UpdateAmount();
+
+  Ref<Text> mText;
+  float duration = 0;
+  double time = 0;  // Seconds since the start.
+  bool isStartChange_ = false;
+  bool floatBool = false;  // It counts an amount, and not a whole number.
+
+  // A whole number.
+  std::unique_ptr<ChangeTypeBase> changeText;
+  int startNum = 0;
+  int targetNum = 0;
+  int currTime = 0;  // The value shown last.
+
+  // An amount.
+  EaseinTypeF changeTextF;
+  float startNumF = 0;
+  float targetNumF = 0;
+  float currTimeF = 0;       // The value shown last.
+  std::string firstStr;      // Its prefix.
+  bool decimalBool = false;  // It keeps its decimals.
 };
 
 }  // namespace kalvora

@@ -15,7 +15,8 @@ class Button;
 class PageScrollRect final : public ScrollView, public PointerDownHandler {
  public:
   // Raised with the page when a glide has arrived.
-  Event<int>& OnPageChanged() { return onPageChanged; }
+  using PageChangedEvent = Event<int>;
+  PageChangedEvent& OnPageChanged() { return onPageChanged; }
 
   // Glides there. A page beyond the ends counts as the first or the last.
   void ChangePage(int pageIndex);
@@ -40,7 +41,7 @@ class PageScrollRect final : public ScrollView, public PointerDownHandler {
   float duration = 0.2f;
   Ref<Button> prevButton;
   Ref<Button> nextButton;
-  Event<int> onPageChanged;
+  PageChangedEvent onPageChanged;
   float pageWidth = 0;
   int prevPageIndex = 0;      // The page chosen last.
   int prevPageIndexLate = 0;  // The page reached last.

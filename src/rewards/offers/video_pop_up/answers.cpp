@@ -81,10 +81,19 @@ void VideoPopUP::OnOk_Double() {
   PlayVideo("reward_double_");
 }
 
-// An offer that is only to be collected has no such button.
 void VideoPopUP::OnNoThanks() {
-  reward->adType == EuAdType::adDouble ? OnClose_Double() : OnClose_Ad();
+  switch (reward->adType) {
+    case EuAdType::collect:
+      return OnClose_Collect();
+    case EuAdType::adTake:
+      return OnClose_Ad();
+    case EuAdType::adDouble:
+      return OnClose_Double();
+  }
 }
+
+// An offer that is only to be collected cannot be declined, and hides the button.
+void VideoPopUP::OnClose_Collect() { Log::Info("OnClose_Collect"); }
 
 void VideoPopUP::OnClose_Ad() {
   FinderCoinReward::Finder_Click(*reward, EuButtonType::noThanks);
