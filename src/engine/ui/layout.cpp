@@ -6,6 +6,7 @@
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/scroll_fitter.hpp"
 #include "engine/ui/surfaces.hpp"
 
 namespace kalvora {
@@ -34,6 +35,15 @@ std::size_t Signature(const Node& node) {
   return static_cast<std::size_t>(hash);
 }
 
+// The node above whose layout depends on this one's size: the group that it is in, or the list that
+// grows with it from beyond the viewport.
+Node* DependentOf(const Node& node) {
+  Node* parent = node.parent();
+  if (!parent || FirstRunning<LayoutGroup>(*parent)) return parent;
+  Node* list = parent->parent();
+  return list && FirstRunning<ScrollFitter>(*list) ? list : nullptr;
+}
+
 }  // namespace
 
 class LayoutPass {
@@ -44,7 +54,7 @@ class LayoutPass {
 
   static void Run(Node& changed) {
     Node* root = &changed;
-    while (root->parent() && FirstRunning<LayoutGroup>(*root->parent())) root = root->parent();
+    while (Node* dependent = DependentOf(*root)) root = dependent;
 
     LayoutPass pass;
     pass.Gather(*root);

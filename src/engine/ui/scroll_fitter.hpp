@@ -1,6 +1,5 @@
 // Makes a vertical list ask the layout above it for the height that shows all its content. With a
 // LayoutElement's maxHeight the list then grows with its content and scrolls only beyond that.
-// Code that changes the content later calls MarkLayoutDirty on the list.
 #pragma once
 
 #include "engine/ui/layout.hpp"

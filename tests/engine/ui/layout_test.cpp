@@ -87,6 +87,21 @@ TEST_F(LayoutTest, EveryChangeShowsInItsFrameAndNothingIsMeasuredWithoutOne) {
   EXPECT_EQ(words.measurements, 0);
 }
 
+TEST_F(LayoutTest, AFittedListFollowsItsContentUpToItsLimit) {
+  Show(R"(<node name="box" size="500 0"><ColumnLayout/><ContentSizeFitter height="true"/>
+    <include src="Shared/ScrollList" maxHeight="300" padding="0">
+      <node name="words"><Paragraph/></node>
+    </include></node>)");
+  Paragraph& words = Get<Paragraph>("words");
+  const std::pair<float, float> lengthsAndHeights[] = {{2000, 200}, {9000, 300}, {500, 50}};
+  for (const auto& [length, height] : lengthsAndHeights) {
+    words.length = length;
+    MarkLayoutDirty(words.node());
+    RunFrames();
+    EXPECT_EQ(RectOf("box").size.y, height);
+  }
+}
+
 TEST_F(LayoutTest, FlexibleMembersShareWhatIsLeft) {
   Show(R"(<node name="box" size="600 100"><RowLayout spacing="50" align="top"/>
     <node name="a" size="10 40"><LayoutElement flexible="1"/></node>

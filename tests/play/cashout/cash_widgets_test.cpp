@@ -10,6 +10,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ne;
+using testing::SizeIs;
 
 class CashWidgetsTest : public GoodsTest {
  protected:
@@ -113,6 +114,31 @@ TEST_F(CashWidgetsTest, TheRewardPopupCarriesTheProgressCard) {
   game().Answer("getCloudParam:cardbg", "0");
   offer();
   EXPECT_FALSE(IsShown("WithdrawalProgressCard"));
+}
+
+TEST_F(CashWidgetsTest, OnlyTheWholeGestureInTimeOpensTheTools) {
+  const struct {
+    std::string_view taps;  // A space is a pause of three seconds.
+    const char* allowed;
+    std::size_t openings;
+  } cases[] = {
+      {"11221", "1", 1}, {"1122 1", "1", 1},     {"12211", "1", 0},  {"11 22 1", "1", 0},
+      {"11221", "0", 0}, {"1122111221", "1", 2}, {"111221", "1", 0},
+  };
+  StartPlaying();
+  for (const auto& [taps, allowed, openings] : cases) {
+    SCOPED_TRACE(taps);
+    game().Answer("getCloudParam:showASToolsEntrance", allowed);
+    for (const char tap : taps) {
+      if (tap == ' ') {
+        game().Step(3);
+      } else {
+        game().Tap(tap == '1' ? "CommissionEntrance/togFirst" : "CommissionEntrance/togSecond");
+      }
+    }
+    EXPECT_THAT(CallsTo("showTools"), SizeIs(openings));
+    game().Step(5);  // What is left of a gesture is forgotten.
+  }
 }
 
 }  // namespace

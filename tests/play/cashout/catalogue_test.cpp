@@ -55,15 +55,15 @@ TEST_F(CatalogueTest, OffersTwoChannelsAndFallsBackToTheFirst) {
   const Json first = Item(R"({"name":"first"})");
   OpenCatalogue(Reply("{}", {{first}, {Item(R"({"name":"second"})")}, {Item()}}));
   EXPECT_THAT(TextsOf("channels"), ElementsAre("A", "B"));
-  EXPECT_EQ(RequireVisible("togFirst").transform().anchoredPosition.x, -200);
+  EXPECT_EQ(RequireVisible("WithdrawalMain/togFirst").transform().anchoredPosition.x, -200);
   game().Tap("WithdrawalMain/togSecond");
   game().Step(0.4);
   EXPECT_EQ(TextOf("CoinItem_0/DesText"), "second");
 
   SendGoods(Reply("{}", {{first}}));
   EXPECT_THAT(TextsOf("channels"), ElementsAre("A"));
-  EXPECT_EQ(RequireVisible("togFirst").transform().anchoredPosition.x, 0);
-  EXPECT_TRUE(RequireVisible("togFirst").Get<Toggle>()->IsOn());
+  EXPECT_EQ(RequireVisible("WithdrawalMain/togFirst").transform().anchoredPosition.x, 0);
+  EXPECT_TRUE(RequireVisible("WithdrawalMain/togFirst").Get<Toggle>()->IsOn());
   EXPECT_EQ(TextOf("CoinItem_0/DesText"), "first");
 }
 
@@ -151,7 +151,7 @@ TEST_F(CatalogueTest, TheHandPointsAtTheFirstGoodsWithinReachUntilTheyAreTapped)
   RequireVisible("WithdrawalMain/list").Get<ScrollView>()->SetProgress(1);
   EXPECT_NEAR(handFromCard(), -67, 0.1);
 
-  for (const auto& [tap, shown] : {std::pair{"togSecond", false}, {"togFirst", true}}) {
+  for (const auto& [tap, shown] : {std::pair{"WithdrawalMain/togSecond", false}, {"WithdrawalMain/togFirst", true}}) {
     game().Tap(tap);
     game().Step(1);
     EXPECT_EQ(IsShown("WithdrawalMain/m_tutorial"), shown);
@@ -172,31 +172,6 @@ TEST_F(CatalogueTest, ARefreshInPlaceBuildsMissingCardsAndHidesSpareOnes) {
   EXPECT_FALSE(IsShown("goDaysRequired"));
   refresh(Reply("{}", {{Item()}}));
   EXPECT_FALSE(IsShown("CoinItem_1"));
-}
-
-TEST_F(CatalogueTest, OnlyTheWholeGestureInTimeOpensTheTools) {
-  const struct {
-    std::string_view taps;  // A space is a pause of three seconds.
-    const char* allowed;
-    std::size_t openings;
-  } cases[] = {
-      {"11221", "1", 1}, {"1122 1", "1", 1},     {"12211", "1", 0},  {"11 22 1", "1", 0},
-      {"11221", "0", 0}, {"1122111221", "1", 2}, {"111221", "1", 0},
-  };
-  for (const auto& [taps, allowed, openings] : cases) {
-    SCOPED_TRACE(taps);
-    game().Answer("getCloudParam:showASToolsEntrance", allowed);
-    OpenCatalogue("{}");
-    for (const char tap : taps) {
-      if (tap == ' ') {
-        game().Step(3);
-      } else {
-        game().Tap(tap == '1' ? "CommissionEntrance/togFirst" : "CommissionEntrance/togSecond");
-      }
-    }
-    EXPECT_THAT(CallsTo("showTools"), SizeIs(openings));
-    game().Tap("WithdrawalMain/m_CloseButton");
-  }
 }
 
 }  // namespace
