@@ -151,7 +151,8 @@ TEST_F(CatalogueTest, TheHandPointsAtTheFirstGoodsWithinReachUntilTheyAreTapped)
   RequireVisible("WithdrawalMain/list").Get<ScrollView>()->SetProgress(1);
   EXPECT_NEAR(handFromCard(), -67, 0.1);
 
-  for (const auto& [tap, shown] : {std::pair{"WithdrawalMain/togSecond", false}, {"WithdrawalMain/togFirst", true}}) {
+  for (const auto& [tap, shown] :
+       {std::pair{"WithdrawalMain/togSecond", false}, {"WithdrawalMain/togFirst", true}}) {
     game().Tap(tap);
     game().Step(1);
     EXPECT_EQ(IsShown("WithdrawalMain/m_tutorial"), shown);
