@@ -17,19 +17,19 @@ class ExchangePopUp : public PopUpOf<T> {
   // A request for a second copy gets only its close action run, and null.
   static T* Show(Action _showCallBack, Action _okCallBack, Action _closeCallBack) {
     T* popup = PopUpOf<T>::Open(T::kView, [&](ExchangePopUp& opened) {
-      opened.okCallBack_ = _okCallBack;
-      opened.closeCallBack_ = _closeCallBack;
+      opened.s_okCallBack = _okCallBack;
+      opened.s_closeCallBack = _closeCallBack;
     });
     popup ? _showCallBack() : _closeCallBack();
     return popup;
   }
 
-  virtual void OnOK() { okCallBack_(); }
+  virtual void OnOK() { s_okCallBack(); }
 
   void OnClose() override {
     PopUp::OnClose();
     Log::Info("OnClose");
-    std::exchange(closeCallBack_, nullptr)();
+    std::exchange(s_closeCallBack, nullptr)();
   }
 
  protected:
@@ -48,8 +48,8 @@ class ExchangePopUp : public PopUpOf<T> {
 
  private:
   Ref<Button> btnClose;
-  Action okCallBack_;
-  Action closeCallBack_;
+  Action s_okCallBack;
+  Action s_closeCallBack;
 };
 
 }  // namespace kalvora::PopUpUI

@@ -23,7 +23,7 @@ constexpr std::int64_t kLatestTimeStamp = 253'402'214'400;
 
 }  // namespace
 
-WithdrawalHistory* WithdrawalHistory::Show() { return Open("WithdrawalPanel/WithdrawalHistory"); }
+WithdrawalHistory* WithdrawalHistory::Show() { return Open(path); }
 
 std::string WithdrawalHistory::GetTime(std::int64_t TimeStamp) {
   const std::chrono::seconds local{std::clamp(TimeStamp, kEarliestTimeStamp, kLatestTimeStamp) +

@@ -32,6 +32,8 @@ class WithdrawalHistory final : public PopUpOf<WithdrawalHistory> {
   void OnOK();
 
  private:
+  static constexpr char path[] = "WithdrawalPanel/WithdrawalHistory";
+
   void Bind(Binder& binder) override;
   void OnCreate() override;
 

@@ -10,7 +10,8 @@ namespace kalvora {
 void PayTheod::OnCreate() {
   const UseInfo* player = ServerUserInoMgr::UserInfo();
   if (!player) return;
-  if (const Sprite* picture = LoadSprite("paytheod/" + player->launch_country)) {
+  const std::string path = "paytheod/" + player->launch_country;
+  if (const Sprite* picture = LoadSprite(path)) {
     Ref(node().Get<Image>())->SetSprite(picture);
   }
 }

@@ -10,7 +10,7 @@ namespace kalvora::PopUpUI {
 
 WithdrawTipPopUpView* WithdrawTipPopUpView::Show(const WithDrawalGoodsData& goods,
                                                  Action okCallBack) {
-  return Open("WithdrawalPanel/WithdrawTipPopUpView", [&](WithdrawTipPopUpView& popup) {
+  return Open(path, [&](WithdrawTipPopUpView& popup) {
     popup.m_MoneyText->SetText(goods.name);
     popup.s_okCallBack = std::move(okCallBack);
   });

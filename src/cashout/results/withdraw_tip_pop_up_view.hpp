@@ -22,6 +22,8 @@ class WithdrawTipPopUpView final : public PopUpOf<WithdrawTipPopUpView> {
   void OnOK();
 
  private:
+  static constexpr char path[] = "WithdrawalPanel/WithdrawTipPopUpView";
+
   void Bind(Binder& binder) override;
   void OnCreate() override;
 

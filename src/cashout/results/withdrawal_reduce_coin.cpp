@@ -21,7 +21,7 @@ void ThankForReport() { ServerToastMgr::Post(LocaleMgr::abnormalSubmitToast()); 
 }  // namespace
 
 WithdrawalReduceCoin* WithdrawalReduceCoin::Show(int reduce_coin) {
-  WithdrawalReduceCoin* popup = Open("WithdrawalPanel/WithdrawalReduceCoin");
+  WithdrawalReduceCoin* popup = Open(pathUi);
   if (!popup) return nullptr;
   Log::Error("The review of a cash-out took back {} coins", reduce_coin);
   FinderAndReyunEvent::Ins().Volcano({"revoke_dialog_show", {{"value", reduce_coin}}});

@@ -18,6 +18,8 @@ class WithdrawalReduceCoin final : public PopUpOf<WithdrawalReduceCoin> {
   void BtnSupport();
 
  private:
+  static constexpr char pathUi[] = "WithdrawalPanel/WithdrawalReduceCoin";
+
   void Bind(Binder& binder) override;
   void OnCreate() override;
 

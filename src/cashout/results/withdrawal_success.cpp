@@ -27,7 +27,7 @@ void GreetFirstCashOut() {
 
 }  // namespace
 
-WithdrawalSuccess* WithdrawalSuccess::Show() { return Open("WithdrawalPanel/WithdrawalSuccess"); }
+WithdrawalSuccess* WithdrawalSuccess::Show() { return Open(path); }
 
 void WithdrawalSuccess::OnClose() {
   Log::Info("OnClose");

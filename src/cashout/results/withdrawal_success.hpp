@@ -24,6 +24,8 @@ class WithdrawalSuccess final : public PopUpOf<WithdrawalSuccess> {
   static void PopUPStar();
 
  private:
+  static constexpr char path[] = "WithdrawalPanel/WithdrawalSuccess";
+
   void Bind(Binder& binder) override;
   void OnCreate() override;
 
