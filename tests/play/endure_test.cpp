@@ -8,7 +8,6 @@
 #include "endure/monkey.hpp"
 #include "engine/app/application.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/storage/prefs.hpp"
 
 namespace kalvora {
 namespace {
@@ -33,7 +32,7 @@ TEST(MonkeyChecks, NoticeWhatIsBrokenOnPurpose) {
   };
   for (const auto& [complaint, fault] : faults) {
     Monkey monkey(1);
-    Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+    SkipGuide();
     Timer::Every(0, {AppOwner(), fault});
     EXPECT_THAT([&] { monkey.Checkup(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.hpp"
-#include "engine/storage/prefs.hpp"
 
 namespace kalvora {
 namespace {
@@ -50,7 +49,7 @@ void PlayTest::StartAsNewPlayer() {
 
 void PlayTest::StartPlaying() {
   game();
-  Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+  SkipGuide();
   StartAsNewPlayer();
   game().Step(1);  // The first fruit takes its time.
   MethodsCalled();

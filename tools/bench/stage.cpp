@@ -6,7 +6,6 @@
 #include "board/game_manager.hpp"
 #include "engine/base/random.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/storage/prefs.hpp"
 
 namespace kalvora {
 namespace {
@@ -27,7 +26,7 @@ Fruit& PlaceAloof(int kind, Vec2 position) {
 
 Stage::Stage(std::filesystem::path dataFolder)
     : driver_({.dataFolder = dataFolder.empty() ? folder_.path() : dataFolder}) {
-  Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+  SkipGuide();
   driver_.Launch();
   driver_.Step(4);
 }

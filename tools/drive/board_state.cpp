@@ -5,6 +5,7 @@
 #include "board/fruit_manager.hpp"
 #include "board/game_manager.hpp"
 #include "core/game_data_manager.hpp"
+#include "engine/storage/prefs.hpp"
 #include "ui/popups/pop_manager.hpp"
 
 namespace kalvora {
@@ -33,6 +34,8 @@ BoardState ReadBoardState() {
   }
   return state;
 }
+
+void SkipGuide() { Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0); }
 
 void PlaceFruit(int kind, Vec2 position) {
   if (kind < 0 || kind >= kFruitKindCount) throw std::runtime_error("a kind is from 0 to 10");

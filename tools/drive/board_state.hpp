@@ -30,6 +30,9 @@ struct BoardState {
 
 BoardState ReadBoardState();
 
+// Before the loading screen has gone: makes the player one who has been through the guide.
+void SkipGuide();
+
 // Makes a released fruit of kind 0 to 10 at a world position.
 void PlaceFruit(int kind, Vec2 position);
 

@@ -57,7 +57,7 @@ class CountingHost final : public LocalHost {
                                   Progress& progress) noexcept {
   CountingHost host(progress);
   Driver driver({.dataFolder = dataFolder, .ownHost = &host, .seed = seed});
-  Prefs::SetInt("kalvorafirstPrefabricatedFruitGuide", 0);
+  SkipGuide();
   driver.Launch();
 
   const auto writeFrame = [&progress] {
