@@ -49,14 +49,8 @@ float Eased(Ease ease, float time) {
       return Quad(time);
     case Ease::OutQuad:
       return Out(Quad, time);
-    case Ease::InOutQuad:
-      return InOut(Quad, time);
-    case Ease::InCubic:
-      return Cubic(time);
     case Ease::OutCubic:
       return Out(Cubic, time);
-    case Ease::InOutCubic:
-      return InOut(Cubic, time);
     case Ease::InSine:
       return Sine(time);
     case Ease::OutSine:

@@ -10,10 +10,7 @@ enum class Ease {
   Linear,
   InQuad,
   OutQuad,
-  InOutQuad,
-  InCubic,
   OutCubic,
-  InOutCubic,
   InSine,
   OutSine,
   InOutSine,
@@ -24,9 +21,8 @@ enum class Ease {
 };
 
 constexpr auto EnumNames(Ease) {
-  return std::array{"Linear",   "InQuad",     "OutQuad",    "InOutQuad", "InCubic",
-                    "OutCubic", "InOutCubic", "InSine",     "OutSine",   "InOutSine",
-                    "InBack",   "OutBack",    "OutElastic", "OutBounce"};
+  return std::array{"Linear",    "InQuad", "OutQuad", "OutCubic",   "InSine",   "OutSine",
+                    "InOutSine", "InBack", "OutBack", "OutElastic", "OutBounce"};
 }
 
 // The share of the way that is covered at a share of the time: exactly 0 at 0 and 1 at 1.

@@ -38,7 +38,7 @@ void Timeline::AdvanceAll() {
     if (timeline.adopted) continue;
     // The frame in which it was made had passed before it.
     if (timeline.startFrame != Time::FrameCount()) timeline.elapsed += Time::Delta();
-    timeline.Play(timeline.elapsed - timeline.delay, false);
+    timeline.Play(timeline.elapsed);
   }
   std::erase_if(timelines, [](const auto& timeline) {
     if (timeline->adopted) return true;
@@ -57,20 +57,18 @@ void Timeline::Adopt(std::shared_ptr<Timeline> step, double start) {
   if (!IsRunning()) return step->Kill();
   step->adopted = true;
   step->laps = std::max(step->laps, 1);
-  start += step->delay;
   lapSeconds = std::max(lapSeconds, start + step->laps * step->lapSeconds);
   steps.push_back({std::move(step), start});
 }
 
-void Timeline::Play(double time, bool reversed) {
+void Timeline::Play(double time) {
   if (!IsRunning() || time + Time::kTolerance < 0) return;
   if (begin) pose = std::exchange(begin, nullptr)();
 
   while (target) {
     const double inLap = time - static_cast<double>(lap) * lapSeconds;
     const bool lapIsOver = inLap + Time::kTolerance >= lapSeconds;
-    const bool returning = loopMode == LoopMode::Yoyo && (reversed ? laps - 1 - lap : lap) % 2 != 0;
-    PlayLap(lapIsOver ? lapSeconds : inLap, returning != reversed);
+    PlayLap(lapIsOver ? lapSeconds : inLap);
     if (!lapIsOver || !target) return;
     if (++lap == laps || lapSeconds < kMinLoopSeconds) {
       finished = true;
@@ -80,15 +78,13 @@ void Timeline::Play(double time, bool reversed) {
   }
 }
 
-void Timeline::PlayLap(double time, bool backwards) {
+void Timeline::PlayLap(double time) {
   if (pose) {
     const auto share = static_cast<float>(time < lapSeconds ? time / lapSeconds : 1);
-    return pose(Eased(ease, backwards ? 1 - share : share));
+    return pose(Eased(ease, share));
   }
   for (std::size_t i = 0, count = steps.size(); i < count && target; ++i) {
-    const Step& step = steps[backwards ? count - 1 - i : i];
-    const double end = step.start + step.timeline->laps * step.timeline->lapSeconds;
-    step.timeline->Play(time - (backwards ? lapSeconds - end : step.start), backwards);
+    steps[i].timeline->Play(time - steps[i].start);
   }
 }
 

@@ -25,10 +25,10 @@ struct Timeline {
   static void AdvanceAll();
   static void KillAll(const Object* target);
 
-  // Takes `step` off the schedule and plays it `start` seconds into each lap, plus its own delay.
+  // Takes `step` off the schedule and plays it `start` seconds into each lap.
   void Adopt(std::shared_ptr<Timeline> step, double start);
-  // Moves on to `time`, counted from the end of the delay. `reversed` mirrors all the laps.
-  void Play(double time, bool reversed);
+  // Moves on to `time`, counted from the start of the first lap.
+  void Play(double time);
 
   bool IsRunning() const { return !finished && target; }
   void Kill();
@@ -40,9 +40,7 @@ struct Timeline {
   std::function<Pose()> begin;  // Reads the start value; called once.
   Action onComplete;
   double lapSeconds = 0;
-  float delay = 0;
   int laps = 1;
-  LoopMode loopMode = LoopMode::Restart;
   Ease ease = Ease::OutQuad;
 
   std::vector<Step> steps;
@@ -56,7 +54,7 @@ struct Timeline {
   bool adopted = false;
 
  private:
-  void PlayLap(double time, bool backwards);
+  void PlayLap(double time);
   void RewindSteps();
 };
 

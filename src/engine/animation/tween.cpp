@@ -37,7 +37,7 @@ std::vector<float> Swings(const Shake& shake, float seconds) {
   float side = random.Value() < 0.5f ? -1 : 1;
   std::vector<float> angles{0};
   for (int i = 0; i < count - 1; ++i, side = -side) {
-    const float fade = shake.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
+    const float fade = 1 - static_cast<float>(i) / static_cast<float>(count);
     const float stray = random.Range(0.0f, shake.randomness) * kRadiansPerDegree;
     angles.push_back(side * shake.strength * fade * std::cos(stray));
   }
@@ -89,10 +89,6 @@ Tween Tween::Scale(Node& node, float to, float seconds) {
   return Scale(node, Vec2{to, to}, seconds);
 }
 
-Tween Tween::Rotation(Node& node, float toLocalDegrees, float seconds) {
-  return Tween(OfField(node, node.transform().localRotation, toLocalDegrees, seconds));
-}
-
 Tween Tween::ShakeRotation(Node& node, Shake shake, float seconds) {
   auto timeline = Timeline::Schedule(&node, seconds);
   timeline->begin = [&rotation = node.transform().localRotation, shake,
@@ -109,15 +105,8 @@ Tween Tween::SetEase(Ease ease) {
   return *this;
 }
 
-Tween Tween::SetDelay(float seconds) {
-  if (timeline_) timeline_->delay = seconds > 0 ? seconds : 0;
-  return *this;
-}
-
-Tween Tween::SetLoops(int laps, LoopMode mode) {
-  if (!timeline_) return *this;
-  timeline_->laps = laps < 0 ? kForever : std::max(laps, 1);
-  timeline_->loopMode = mode;
+Tween Tween::SetLoops(int laps) {
+  if (timeline_) timeline_->laps = laps < 0 ? kForever : std::max(laps, 1);
   return *this;
 }
 
@@ -150,10 +139,6 @@ Sequence Sequence::Join(Tween tween) {
 
 Sequence Sequence::AppendInterval(float seconds) {
   return Append(Tween(Timeline::Schedule(timeline_->target, seconds)));
-}
-
-Sequence Sequence::AppendCallback(Action action) {
-  return Append(Tween(Timeline::Schedule(timeline_->target, 0)).OnComplete(std::move(action)));
 }
 
 }  // namespace kalvora

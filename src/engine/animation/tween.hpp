@@ -2,9 +2,9 @@
 //
 //   Tween::Scale(card, 1, 0.3f).SetEase(Ease::OutBack).OnComplete({this, &Panel::OnOpened});
 //
-// A tween starts by itself and reads its start value when it begins: after its delay, or at its
-// turn in a sequence. It runs on while its target is inactive, and dies with it. Anything may
-// happen inside its callbacks.
+// A tween starts by itself and reads its start value when it begins, which in a sequence is at its
+// turn. It runs on while its target is inactive, and dies with it. Anything may happen inside its
+// callbacks.
 #pragma once
 
 #include <functional>
@@ -20,14 +20,10 @@ namespace kalvora {
 class Node;
 struct Timeline;
 
-// Whether a further lap starts over, or goes back the way that the last one came.
-enum class LoopMode { Restart, Yoyo };
-
 struct Shake {
-  float strength = 10;    // The widest swing, in degrees.
+  float strength = 10;    // The first swing, in degrees; the others fade.
   int vibrato = 10;       // Swings a second.
   float randomness = 90;  // From 0, for even swings, to 180.
-  bool fadeOut = true;
 };
 
 // A handle: copying or dropping it leaves the tween alone. An empty one may be killed.
@@ -51,7 +47,6 @@ class Tween {
   static Tween Position(Node& node, Vec2 toWorld, float seconds);
   static Tween Scale(Node& node, Vec2 to, float seconds);
   static Tween Scale(Node& node, float to, float seconds);
-  static Tween Rotation(Node& node, float toLocalDegrees, float seconds);
   // Ends at the rotation at which it began.
   static Tween ShakeRotation(Node& node, Shake shake, float seconds);
 
@@ -65,8 +60,7 @@ class Tween {
 
   // Settings, to be made in the frame in which the tween is made.
   Tween SetEase(Ease ease);  // OutQuad unless set.
-  Tween SetDelay(float seconds);
-  Tween SetLoops(int laps, LoopMode mode = LoopMode::Restart);
+  Tween SetLoops(int laps);  // Each starts over.
   Tween OnComplete(Action action);
 
   bool IsRunning() const;
@@ -86,7 +80,7 @@ class Tween {
   std::shared_ptr<Timeline> timeline_;
 };
 
-// Tweens, waits and calls, one after another. It takes over the tweens that it is given, with their
+// Tweens and waits, one after another. It takes over the tweens that it is given, with their
 // settings, and is stored, set up and killed as a Tween:
 //
 //   jump = Sequence::For(this)
@@ -103,7 +97,6 @@ class Sequence : public Tween {
   // Starts together with what was appended last.
   Sequence Join(Tween tween);
   Sequence AppendInterval(float seconds);
-  Sequence AppendCallback(Action action);
 
  private:
   explicit Sequence(std::shared_ptr<Timeline> timeline) : Tween(std::move(timeline)) {}

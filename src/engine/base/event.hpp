@@ -46,14 +46,6 @@ class Event {
     for (auto& callback : list_->callbacks) callback = nullptr;
   }
 
-  std::size_t SubscriberCount() const {
-    std::size_t count = 0;
-    if (list_) {
-      for (const auto& callback : list_->callbacks) count += static_cast<bool>(callback);
-    }
-    return count;
-  }
-
   void operator()(Args... args) const {
     if (!list_) return;
     const std::shared_ptr<List> list = list_;

@@ -38,6 +38,14 @@ std::optional<std::string> EscapeCodeOf(std::string_view tag) {
                      color->b * 255);
 }
 
+// The length in bytes of the control character that the text begins with; 0 if it is none, or only
+// lays text out. Terminals also obey U+0080 to U+009F, of which one stands for "ESC [".
+std::size_t ControlLength(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if (text.size() > 1 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;
+  return (byte(0) < ' ' && byte(0) != '\n' && byte(0) != '\t') || byte(0) == 0x7F;
+}
+
 std::string_view PrefixOf(Level level) {
   if (level == Level::Error) return "<color=red>error:</color> ";
   return level == Level::Warning ? "<color=yellow>warning:</color> " : "";
@@ -63,9 +71,9 @@ std::string ForTerminal(std::string_view line, bool colored) {
       line.remove_prefix(tag.size());
       continue;
     }
-    const auto byte = static_cast<unsigned char>(line.front());
-    shown += byte < ' ' && byte != '\n' && byte != '\t' ? ' ' : line.front();
-    line.remove_prefix(1);
+    const std::size_t control = ControlLength(line);
+    shown += control > 0 ? ' ' : line.front();
+    line.remove_prefix(std::max<std::size_t>(control, 1));
   }
   if (colored) shown += kResetStyle;
   return shown;

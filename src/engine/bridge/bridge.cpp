@@ -32,8 +32,6 @@ HostResult JavaObject::Invoke(const HostCall& call) const {
   return object_ ? object_->Call(call) : HostResult{};
 }
 
-bool Bridge::HasHost() { return AppState<Connection>().host != nullptr; }
-
 void Bridge::Connect(Host* host) {
   Connection& connection = AppState<Connection>();
   connection.host = host;

@@ -82,8 +82,6 @@ class MessageReceiver {
 
 namespace Bridge {
 
-bool HasHost();
-
 // For the App.
 void Connect(Host* host);
 void Disconnect();

@@ -42,14 +42,11 @@ float PixelsPerUnit(const Quad& inPixels, float meshScale) {
   return stretchedPart ? std::min(high, meshScale) : high;
 }
 
-std::array<std::uint8_t, 4> ToBytes(Color color, Blend blend, bool premultiplied) {
+std::array<std::uint8_t, 4> ToBytes(Color color, bool premultiplied) {
   const auto toByte = [](float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
   };
-  if (premultiplied) {
-    // A colour that hides nothing of what lies under it is added to it.
-    color = (color * Clamp01(color.a)).WithAlpha(blend == Blend::additive ? 0 : color.a);
-  }
+  if (premultiplied) color = (color * Clamp01(color.a)).WithAlpha(color.a);
   return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
@@ -91,14 +88,6 @@ void DrawList::Add(std::span<const Quad> quads, const Affine& toScreen, const Dr
   }
 }
 
-void DrawList::AddLine(Vec2 from, Vec2 to, float width, const DrawStyle& style) {
-  const Vec2 along = to - from;
-  if (along == Vec2{}) return;
-  const float thickness = std::max(width, 1 / screenToPixels_.xAxis.x);
-  const Vec2 across = Vec2{-along.y, along.x} * (thickness / along.Length());
-  Add(Quad::Of({{0, -0.5f}, {1, 1}}, kWhite), {along, across, from}, style);
-}
-
 Rect DrawList::PlaceInAtlas(const Picture* picture, int detail) {
   if (const auto place = atlas_.Find(picture, detail)) return *place;
   Flush();
@@ -113,8 +102,7 @@ void DrawList::Append(const Quad& inPixels, const Rect& place, const DrawStyle& 
   const bool premultiplied = renderer_.IsPremultiplied();
   for (const Vertex& corner : inPixels.corners) {
     const Vec2 fromTopLeft{Clamp01(corner.uv.x), 1 - Clamp01(corner.uv.y)};
-    vertices_.push_back({corner.position,
-                         ToBytes(corner.color * style.tint, style.blend, premultiplied),
+    vertices_.push_back({corner.position, ToBytes(corner.color * style.tint, premultiplied),
                          place.min + place.size * fromTopLeft});
   }
 }

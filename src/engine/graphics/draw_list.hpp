@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/enum_names.hpp"
 #include "engine/graphics/mesh.hpp"
 #include "engine/graphics/renderer.hpp"
 
@@ -15,13 +14,9 @@ namespace kalvora {
 
 class Atlas;
 
-enum class Blend { normal, additive };
-constexpr auto EnumNames(Blend) { return std::array{"normal", "additive"}; }
-
 struct DrawStyle {
   Color tint;                // Multiplies the vertices' colours; its alpha is the opacity.
   std::optional<Rect> clip;  // In screen space.
-  Blend blend = Blend::normal;
 };
 
 class DrawList {
@@ -33,9 +28,6 @@ class DrawList {
   void Add(const Quad& quad, const Affine& toScreen, const DrawStyle& style = {}) {
     Add({&quad, 1}, toScreen, style);
   }
-
-  // A straight line in screen space, in the style's tint and never thinner than a pixel.
-  void AddLine(Vec2 from, Vec2 to, float width, const DrawStyle& style);
 
   // For the painter of a frame. End answers how many draw calls the frame took.
   void Begin();

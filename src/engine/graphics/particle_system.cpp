@@ -16,9 +16,8 @@ struct Seeds {
 };
 
 // The value of a course at `t` from 0 to 1.
-template <class T>
-T Sample(const std::vector<T>& course, float t, T withoutCourse) {
-  if (course.empty()) return withoutCourse;
+float Sample(const std::vector<float>& course, float t) {
+  if (course.empty()) return 1;
   const float position = Clamp01(t) * static_cast<float>(course.size() - 1);
   const auto index = static_cast<std::size_t>(position);
   return Lerp(course[index], course[std::min(index + 1, course.size() - 1)], position - index);
@@ -39,14 +38,9 @@ bool ParseAttribute(std::string_view text, FloatRange& value) {
 void ParticleSystem::Bind(Binder& binder) {
   Drawable::Bind(binder);
   binder.Read("sprite", sprite);
-  binder.Read("blend", blend_);
-  binder.Read("playOnEnable", playOnEnable_);
   binder.Read("burst", burst_);
   binder.Read("rate", rate_);
-  binder.Read("duration", duration_);
   binder.Read("radius", radius_);
-  binder.Read("direction", direction_);
-  binder.Read("spread", spread_);
   binder.Read("life", life_);
   binder.Read("speed", speed_);
   binder.Read("size", size_);
@@ -59,7 +53,6 @@ void ParticleSystem::Bind(Binder& binder) {
   binder.Read("colors", colors_);
   binder.Read("sizeOverLife", sizeOverLife_);
   binder.Read("alphaOverLife", alphaOverLife_);
-  binder.Read("colorOverLife", colorOverLife_);
 }
 
 void ParticleSystem::OnCreate() { random_ = RandomSource(++AppState<Seeds>().last); }
@@ -67,34 +60,20 @@ void ParticleSystem::OnCreate() { random_ = RandomSource(++AppState<Seeds>().las
 void ParticleSystem::OnEnable() {
   Drawable::OnEnable();
   // Not at once: whoever shows an effect places, scales and colours it afterwards.
-  playPending_ = playOnEnable_;
+  burstPending_ = true;
+  owed_ = 0;
 }
 
 void ParticleSystem::OnDisable() {
   Drawable::OnDisable();
-  Stop();
-  Clear();
+  particles_.clear();
 }
-
-void ParticleSystem::Play() {
-  playPending_ = false;
-  flowing_ = rate_ > 0;
-  flowSeconds_ = 0;
-  owed_ = 0;
-  Emit(burst_);
-}
-
-void ParticleSystem::Stop() { playPending_ = flowing_ = false; }
-
-void ParticleSystem::Emit(int count) { EmitAt(transform().Position(), count); }
 
 void ParticleSystem::EmitAt(Vec2 worldPosition, int count) {
   const float scale = std::abs(transform().WorldScale().x);
-  const float direction = direction_ + transform().Rotation();
   for (; count > 0 && ParticleCount() < kMaxParticles; --count) {
-    const Vec2 heading = UnitVector(direction + Pick({-spread_ / 2, spread_ / 2}));
-    const Color own =
-        colors_.empty() ? kWhite : colors_[random_.Range(0, static_cast<int>(colors_.size()))];
+    const Vec2 heading = UnitVector(Pick({0, 360}));
+    const Color own = colors_.empty() ? kWhite : random_.Pick(colors_);
     particles_.push_back({.position = worldPosition + random_.InsideUnitCircle() * radius_ * scale,
                           .velocity = heading * Pick(speed_) * scale,
                           .color = startColor * own,
@@ -107,10 +86,14 @@ void ParticleSystem::EmitAt(Vec2 worldPosition, int count) {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!IsPlaying()) return;
-  Move(Time::Delta());
-  if (playPending_) Play();
-  if (flowing_) Flow(Time::Delta());
+  if (!particles_.empty()) Move(Time::Delta());
+
+  if (std::exchange(burstPending_, false)) owed_ += static_cast<float>(burst_);
+  owed_ += rate_ * Time::Delta();
+  if (const int due = SaturatingCast<int>(owed_); due > 0) {
+    owed_ -= static_cast<float>(due);
+    EmitAt(transform().Position(), due);
+  }
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -125,16 +108,6 @@ void ParticleSystem::Move(float seconds) {
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
-void ParticleSystem::Flow(float seconds) {
-  owed_ += rate_ * seconds;
-  if (const int due = SaturatingCast<int>(owed_); due > 0) {
-    owed_ -= static_cast<float>(due);
-    Emit(due);
-  }
-  flowSeconds_ += seconds;
-  if (duration_ > 0 && flowSeconds_ >= duration_) Stop();
-}
-
 void ParticleSystem::Draw(DrawList& list) {
   if (particles_.empty()) return;
   const Affine view = Camera::MainView();
@@ -143,12 +116,11 @@ void ParticleSystem::Draw(DrawList& list) {
 
   for (const Particle& particle : particles_) {
     const float t = particle.age / particle.life;
-    const float size = particle.size * Sample(sizeOverLife_, t, 1.0f);
+    const float size = particle.size * Sample(sizeOverLife_, t);
     const float turn = alignToMotion_ ? DegreesOf(particle.velocity) - kDownDegrees : 0;
-    Color color = particle.color * Sample(colorOverLife_, t, kWhite);
-    color.a *= Sample(alphaOverLife_, t, 1.0f);
+    const Color color = particle.color.WithAlpha(particle.color.a * Sample(alphaOverLife_, t));
     list.Add(quad, view * Affine::From(particle.position, particle.rotation + turn, {size, -size}),
-             {.tint = color, .blend = blend_});
+             {.tint = color});
   }
 }
 

@@ -1,20 +1,17 @@
 // Short-lived sprites that fly out of a node on the board: splashes, sparkles, trails. They leave
-// with the node's position, rotation and scale and from then on live in the world, so they stay
+// with the node's position and scale and from then on live in the world, so they stay
 // behind when it moves. They vanish when the system is disabled.
 //
-// Lengths are world units, angles degrees clockwise from the right, times seconds. A range is
+// Lengths are world units, angles degrees clockwise, times seconds. A range is
 // "min max" or one number. A course over a particle's life lists values at even steps: "0 1 1 0".
 //
-//   order, sprite, blend
-//   playOnEnable (true)     burst: how many leave at once on Play
-//   rate: how many a second after that, for `duration` (0: until Stop)
-//   radius: of the disc in which they appear
-//   direction (-90, up), spread (360): the fan in which they fly
-//   ranges: life (1), speed (0), size (0.25, the width), rotation (0), spin (0, a second)
-//   gravity (0), drag (0; at 1 a particle keeps about a third of its speed after a second)
-//   alignToMotion: the sprite's top trails behind
-//   startColor; colors, of which each particle takes one at random
-//   courses: sizeOverLife, alphaOverLife, colorOverLife
+//   order, sprite
+//   burst: how many leave at once whenever the system is enabled; rate: how many a second after
+//   that radius: of the disc in which they appear, to fly off in any direction ranges: life (1),
+//   speed (0), size (0.25, the width), rotation (0), spin (0, a second) gravity (0), drag (0; at 1
+//   a particle keeps about a third of its speed after a second) alignToMotion: the sprite's top
+//   trails behind startColor; colors, of which each particle takes one at random courses:
+//   sizeOverLife, alphaOverLife
 #pragma once
 
 #include <string_view>
@@ -39,16 +36,8 @@ class ParticleSystem final : public Drawable {
   const Sprite* sprite = nullptr;
   Color startColor;
 
-  // Emits the burst and starts the steady flow.
-  void Play();
-  // Ends the flow; the particles that are out live on.
-  void Stop();
-  void Clear() { particles_.clear(); }
-
-  void Emit(int count);
   void EmitAt(Vec2 worldPosition, int count = 1);
 
-  bool IsPlaying() const { return playPending_ || flowing_ || !particles_.empty(); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   void Draw(DrawList& list) override;
@@ -73,17 +62,11 @@ class ParticleSystem final : public Drawable {
   void LateUpdate() override;
 
   void Move(float seconds);
-  void Flow(float seconds);
   float Pick(FloatRange range) { return random_.Range(range.min, range.max); }
 
-  Blend blend_ = Blend::normal;
-  bool playOnEnable_ = true;
   int burst_ = 0;
   float rate_ = 0;
-  float duration_ = 0;
   float radius_ = 0;
-  float direction_ = -90;
-  float spread_ = 360;
   FloatRange life_{1, 1};
   FloatRange speed_;
   FloatRange size_{0.25f, 0.25f};
@@ -95,14 +78,11 @@ class ParticleSystem final : public Drawable {
   std::vector<Color> colors_;
   std::vector<float> sizeOverLife_;
   std::vector<float> alphaOverLife_;
-  std::vector<Color> colorOverLife_;
 
   RandomSource random_;
   std::vector<Particle> particles_;
-  bool playPending_ = false;
-  bool flowing_ = false;
-  float flowSeconds_ = 0;
-  float owed_ = 0;  // The part of a particle that the flow has not emitted yet.
+  bool burstPending_ = false;
+  float owed_ = 0;  // The part of a particle that has not left yet.
 };
 
 }  // namespace kalvora

@@ -40,7 +40,7 @@ class Renderer {
   virtual ~Renderer() = default;
 
   // Whether textures and vertices are to have their colours multiplied by their alpha. Without
-  // that, scaled edges darken a little and nothing can be drawn additively.
+  // that, scaled edges darken a little.
   virtual bool IsPremultiplied() const = 0;
 
   // Filtered linearly. What it holds is undefined until written.

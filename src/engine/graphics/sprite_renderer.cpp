@@ -9,11 +9,9 @@ void SpriteRenderer::Bind(Binder& binder) {
   Drawable::Bind(binder);
   binder.Read("sprite", sprite);
   binder.Read("color", color);
-  binder.Read("blend", blend);
   binder.Read("size", size);
   binder.Read("pivot", pivot);
   binder.Read("border", border);
-  binder.Read("tiled", tiled);
 }
 
 Vec2 SpriteRenderer::Size() const {
@@ -25,14 +23,12 @@ void SpriteRenderer::Draw(DrawList& list) {
   const Vec2 extent = Size() * kScreenUnitsPerWorldUnit;
   const Rect rect{-extent * pivot, extent};
   mesh_.clear();
-  if (sprite && tiled) {
-    AddTiles(mesh_, rect, kWhite, *sprite, sprite->Size());
-  } else if (sprite && border != Insets{}) {
+  if (sprite && border != Insets{}) {
     AddNineSlice(mesh_, rect, kWhite, *sprite, border);
   } else {
     mesh_.push_back(Quad::Of(rect, kWhite, sprite));
   }
-  list.Add(mesh_, UprightToScreen(), {.tint = color, .blend = blend});
+  list.Add(mesh_, UprightToScreen(), {.tint = color});
 }
 
 }  // namespace kalvora

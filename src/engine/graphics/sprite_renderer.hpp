@@ -1,9 +1,9 @@
 // A sprite on the board, upright around its node. Without a sprite it is a plain rectangle.
 //
-// Attributes: order, sprite, color, blend (normal, additive); size in world units, where 0 stands
+// Attributes: order, sprite, color; size in world units, where 0 stands
 // for the sprite's own at 192 pixels a unit; pivot, the sprite's point that lies on the node
 // ("0.5 0.5"; "0.5 0" is the middle of its lower edge); border, the nine-slice insets in the
-// sprite's pixels; tiled, to repeat the sprite instead of stretching it.
+// sprite's pixels.
 #pragma once
 
 #include "engine/animation/fadeable.hpp"
@@ -17,11 +17,9 @@ class SpriteRenderer final : public Drawable, public Fadeable {
  public:
   const Sprite* sprite = nullptr;
   Color color;
-  Blend blend = Blend::normal;
   Vec2 size;
   Vec2 pivot{0.5f, 0.5f};
   Insets border;
-  bool tiled = false;
 
   // In world units, before the node's scale.
   Vec2 Size() const;

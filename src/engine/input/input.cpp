@@ -14,7 +14,6 @@ struct Devices {
   struct Frame {
     bool down = false;
     bool up = false;
-    Vec2 delta;
     float wheel = 0;
     std::optional<Key> key;
     std::string typed;
@@ -22,15 +21,10 @@ struct Devices {
 
   void operator()(const PointerPressed& report) {
     position = Screen::FromPixels(report.pixel);
-    frame.delta = {};
     frame.down = !held;
     held = true;
   }
-  void operator()(const PointerMoved& report) {
-    const Vec2 target = Screen::FromPixels(report.pixel);
-    frame.delta += target - position;
-    position = target;
-  }
+  void operator()(const PointerMoved& report) { position = Screen::FromPixels(report.pixel); }
   void operator()(const PointerReleased&) {
     frame.up = held;
     held = false;
@@ -58,7 +52,6 @@ bool PointerDown() { return State().frame.down; }
 bool PointerHeld() { return State().held; }
 bool PointerUp() { return State().frame.up; }
 Vec2 PointerPosition() { return State().position; }
-Vec2 PointerDelta() { return State().frame.delta; }
 float Wheel() { return State().frame.wheel; }
 
 bool KeyDown(Key key) { return State().frame.key == key; }

@@ -36,8 +36,6 @@ bool PointerDown();
 bool PointerHeld();
 bool PointerUp();
 Vec2 PointerPosition();
-// How far the pointer moved since the last frame.
-Vec2 PointerDelta();
 // Notches of the mouse wheel in this frame; away from the player is positive.
 float Wheel();
 

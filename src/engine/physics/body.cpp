@@ -30,10 +30,6 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Body::Bind(Binder& binder) {
-  binder.Read("type", type_);
-  binder.Read("locked", locked_);
-  binder.Read("gravityScale", gravityScale_);
-  binder.Read("angularDamping", angularDamping_);
   if (std::string name; binder.Read("material", name)) material_ = &PhysicsMaterial::Named(name);
 }
 

@@ -2,7 +2,7 @@
 // node moves or scales the body, and each fixed step moves the node. Gravity pulls towards
 // greater y.
 //
-//   <Body type="Dynamic" gravityScale="1" angularDamping="0.6" locked="false" material="Fruit"/>
+//   <Body material="Fruit"/>
 #pragma once
 
 #include <array>
@@ -17,19 +17,16 @@ namespace kalvora {
 class Collider;
 
 enum class BodyType { Static, Dynamic };
-constexpr auto EnumNames(BodyType) { return std::array{"Static", "Dynamic"}; }
 
 class Body : public Component {
  public:
   explicit Body(BodyType type = BodyType::Dynamic) : type_(type) {}
 
   // A body that is made static loses its speed.
-  BodyType Type() const { return type_; }
   void SetType(BodyType type);
 
   // A locked body keeps its place and rotation. Unlike static ones, locked bodies report their
   // contacts with each other.
-  bool IsLocked() const { return locked_; }
   void SetLocked(bool locked);
 
   float GravityScale() const { return gravityScale_; }
@@ -57,7 +54,6 @@ class Body : public Component {
   BodyType type_;
   bool locked_ = false;
   float gravityScale_ = 1;
-  float angularDamping_ = 0.6f;
   PhysicsMaterial* material_ = nullptr;
   Vec2 velocity_;
   float angularVelocity_ = 0;

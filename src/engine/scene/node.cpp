@@ -70,21 +70,9 @@ std::vector<Node*> Node::Children() const {
   return children;
 }
 
-int Node::SiblingIndex() const {
-  const List& siblings = Siblings();
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
-                          siblings.begin());
+void Node::MoveToFront() {
+  if (IsAlive()) Siblings().push_back(Detach());
 }
-
-void Node::SetSiblingIndex(int index) {
-  if (!IsAlive()) return;
-  std::unique_ptr<Node> self = Detach();
-  List& siblings = Siblings();
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
-                  std::move(self));
-}
-
-void Node::MoveToFront() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
 Node* Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');

@@ -49,8 +49,6 @@ class Node final : public Object {
   std::vector<Node*> Children() const;
 
   // Later siblings are drawn over earlier ones.
-  int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   void MoveToFront();
 
   // Follows child names joined by "/". Finds inactive nodes too.

@@ -10,11 +10,6 @@ void WorldText::SetText(std::string_view text) {
   mesh_.clear();
 }
 
-void WorldText::SetStyle(const TextStyle& style) {
-  block_.SetStyle(style);
-  mesh_.clear();
-}
-
 void WorldText::Draw(DrawList& list) {
   // Opacity is left to the tint, so that a fading text keeps its mesh.
   if (mesh_.empty() || meshColor_ != color.WithAlpha(1)) {
@@ -32,7 +27,7 @@ void WorldText::Bind(Binder& binder) {
 
   TextStyle style;
   style.Read(binder);
-  SetStyle(style);
+  block_.SetStyle(style);
 
   std::string text;
   if (binder.Read("text", text)) SetText(text);

@@ -21,9 +21,6 @@ class WorldText : public Drawable, public Fadeable {
   const std::string& text() const { return block_.text(); }
   void SetText(std::string_view text);
 
-  const TextStyle& style() const { return block_.style(); }
-  void SetStyle(const TextStyle& style);
-
   float Alpha() const override { return color.a; }
   void SetAlpha(float alpha) override { color.a = alpha; }
 

@@ -6,13 +6,11 @@ namespace kalvora {
 
 void CanvasGroup::Constrain(Surface& surface, const Rect&) const {
   surface.alpha *= Clamp01(alpha);
-  surface.interactable &= interactable;
   surface.blocksPointer &= blocksPointer;
 }
 
 void CanvasGroup::Bind(Binder& binder) {
   binder.Read("alpha", alpha);
-  binder.Read("interactable", interactable);
   binder.Read("blocksPointer", blocksPointer);
 }
 

@@ -1,4 +1,4 @@
-// Fades, switches off or lets the pointer through a node and all below it.
+// Fades a node and all below it, or lets the pointer through them.
 #pragma once
 
 #include "engine/animation/fadeable.hpp"
@@ -9,7 +9,6 @@ namespace kalvora {
 class CanvasGroup : public Widget, public Fadeable {
  public:
   float alpha = 1;
-  bool interactable = true;
   bool blocksPointer = true;
 
   float Alpha() const override { return alpha; }

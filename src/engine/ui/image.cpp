@@ -11,42 +11,16 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
   return {Lerp(a.position, b.position, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)};
 }
 
-// What lies behind the line through `point`, as seen from where `normal` points.
-Mesh Cut(const Mesh& mesh, Vec2 point, Vec2 normal) {
-  const auto beyond = [&](const Vertex& vertex) {
-    const Vec2 offset = (vertex.position - point) * normal;
-    return offset.x + offset.y;
-  };
-
-  Mesh kept;
-  for (const Quad& quad : mesh) {
-    std::vector<Vertex> outline;
-    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-      const Vertex& from = quad.corners[i];
-      const Vertex& to = quad.corners[(i + 1) % quad.corners.size()];
-      const float a = beyond(from);
-      const float b = beyond(to);
-      if (a <= 0) outline.push_back(from);
-      if (a * b < 0) outline.push_back(Between(from, to, a / (a - b)));
-    }
-    // A fan of quads, of which the last may be a triangle.
-    for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
-      const Vertex& last = outline[std::min(i + 2, outline.size() - 1)];
-      kept.push_back({{outline[0], outline[i], outline[i + 1], last}, quad.picture});
-    }
+// Keeps what lies left of `x`, of quads that stand upright.
+void CutOffAt(float x, Mesh& mesh) {
+  std::erase_if(mesh, [x](const Quad& quad) { return quad.corners[0].position.x >= x; });
+  for (Quad& quad : mesh) {
+    auto& [upperLeft, upperRight, lowerRight, lowerLeft] = quad.corners;
+    if (upperRight.position.x <= x) continue;
+    const float kept = (x - upperLeft.position.x) / (upperRight.position.x - upperLeft.position.x);
+    upperRight = Between(upperLeft, upperRight, kept);
+    lowerRight = Between(lowerLeft, lowerRight, kept);
   }
-  return kept;
-}
-
-Mesh CutSector(const Mesh& mesh, Vec2 center, float amount) {
-  const float angle = amount * 360 * kRadiansPerDegree;
-  const Vec2 ahead{std::cos(angle), -std::sin(angle)};
-  Mesh sector = Cut(mesh, center, {-1, 0});
-  if (amount <= 0.5f) return Cut(sector, center, ahead);
-
-  const Mesh leftPart = Cut(Cut(mesh, center, {1, 0}), center, ahead);
-  sector.insert(sector.end(), leftPart.begin(), leftPart.end());
-  return sector;
 }
 
 // One quad for each repeat of the picture that `uv` touches.
@@ -75,7 +49,7 @@ void Image::Bind(Binder& binder) {
   Graphic::Bind(binder);
   binder.Read("sprite", sprite_);
   binder.Read("border", border_);
-  binder.Read("fillMethod", fillMethod_);
+  binder.Read("filled", filled_);
   binder.Read("fillAmount", fillAmount_);
   binder.Read("uv", uvRect_);
   binder.Read("preserveAspect", preserveAspect_);
@@ -86,7 +60,7 @@ void Image::Bind(Binder& binder) {
 
 void Image::BuildMesh(Mesh& mesh) {
   const Rect rect = DrawnRect();
-  if (rect.IsEmpty() || (fillMethod_ != FillMethod::none && fillAmount_ <= 0)) return;
+  if (rect.IsEmpty()) return;
 
   if (!sprite_) {
     mesh.push_back(Quad::Of(rect, color()));
@@ -96,11 +70,7 @@ void Image::BuildMesh(Mesh& mesh) {
     AddRepeats(mesh, rect, color(), *sprite_, uvRect_);
   }
 
-  if (fillAmount_ >= 1) return;
-  const Vec2 edge = rect.min + rect.size * fillAmount_;
-  if (fillMethod_ == FillMethod::horizontal) mesh = Cut(mesh, edge, {1, 0});
-  if (fillMethod_ == FillMethod::vertical) mesh = Cut(mesh, edge, {0, 1});
-  if (fillMethod_ == FillMethod::radial) mesh = CutSector(mesh, rect.Center(), fillAmount_);
+  if (filled_) CutOffAt(rect.min.x + rect.size.x * fillAmount_, mesh);
 }
 
 Rect Image::DrawnRect() const {

@@ -8,12 +8,6 @@ namespace kalvora {
 
 class Sprite;
 
-// How a part of an image is shown: from the left, from the bottom, or clockwise from the top.
-enum class FillMethod { none, horizontal, vertical, radial };
-constexpr auto EnumNames(FillMethod) {
-  return std::array{"none", "horizontal", "vertical", "radial"};
-}
-
 class Image : public Graphic {
  public:
   const Sprite* sprite() const { return sprite_; }
@@ -21,12 +15,9 @@ class Image : public Graphic {
 
   // With a border the sprite is sliced: its corners keep their size for as long as they fit.
   const Insets& border() const { return border_; }
-  void SetBorder(Insets border) { Change(border_, border); }
   bool IsSliced() const { return border_ != Insets{}; }
 
-  FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
-  // From 0 to 1. It shows only with a fill method.
+  // From 0 to 1: how much of a `filled` image shows, from the left.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
 
@@ -34,13 +25,11 @@ class Image : public Graphic {
   const Rect& uvRect() const { return uvRect_; }
   void SetUvRect(Rect uv) { Change(uvRect_, uv); }
 
-  void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
-
   // Gives the node the sprite's own size.
   void SetNativeSize();
 
  protected:
-  // sprite, border, fillMethod, fillAmount, uv, preserveAspect. A node without a size takes the
+  // sprite, border, filled, fillAmount, uv, preserveAspect. A node without a size takes the
   // sprite's.
   void Bind(Binder& binder) override;
   void BuildMesh(Mesh& mesh) override;
@@ -57,7 +46,7 @@ class Image : public Graphic {
 
   const Sprite* sprite_ = nullptr;
   Insets border_;
-  FillMethod fillMethod_ = FillMethod::none;
+  bool filled_ = false;
   float fillAmount_ = 1;
   Rect uvRect_{{0, 0}, {1, 1}};
   bool preserveAspect_ = false;

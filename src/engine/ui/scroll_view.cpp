@@ -59,14 +59,11 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging_) return;
   const float wanted = grabOffset_ + PointerOffset(event.position);
   // Beyond an end the content follows less and less, and never by more than the view's length.
-  const float pull = elastic_ ? (wanted - Clamped(wanted)) * kPullFollow : 0;
+  const float pull = (wanted - Clamped(wanted)) * kPullFollow;
   SetOffset(Clamped(wanted) + pull / (1 + std::abs(pull) / std::max(ViewLength(), 1.0f)));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
-  dragging_ = false;
-  if (!inertia_) StopMovement();
-}
+void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
   velocity_ = 0;
@@ -75,8 +72,6 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 
 void ScrollView::Bind(Binder& binder) {
   if (bool horizontal; binder.Read("horizontal", horizontal) && horizontal) axis_ = Axis::x;
-  binder.Read("inertia", inertia_);
-  binder.Read("elastic", elastic_);
   binder.Link("content", content_);
   binder.LinkOptional("thumb", thumb_);
 }
@@ -134,7 +129,7 @@ void ScrollView::Coast(float seconds) {
 
   velocity_ *= Remaining(beyond == 0 ? kCoastRate : kBrakeRate, seconds);
   if (std::abs(velocity_) < kRestSpeed) velocity_ = 0;
-  const bool springs = elastic_ && std::abs(beyond) > kRestDistance;
+  const bool springs = std::abs(beyond) > kRestDistance;
   SetOffset(Clamped(offset) + (springs ? beyond * Remaining(kSpringRate, seconds) : 0));
 }
 

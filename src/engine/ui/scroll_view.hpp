@@ -31,7 +31,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   bool CatchesPointer() const override { return true; }
 
  protected:
-  // horizontal, inertia, elastic; links: content, and optionally thumb, which travels its parent.
+  // horizontal; links: content, and optionally thumb, which travels its parent.
   void Bind(Binder& binder) override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -50,8 +50,6 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   Ref<Node> content_;
   Ref<Node> thumb_;
   Axis axis_ = Axis::y;
-  bool inertia_ = true;
-  bool elastic_ = true;
 
   bool dragging_ = false;
   float grabOffset_ = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/templates/binder.hpp"
 #include "engine/time/time.hpp"
-#include "engine/ui/surfaces.hpp"
 
 namespace kalvora {
 namespace {
@@ -11,16 +10,12 @@ constexpr float kDipSeconds = 0.08f;
 
 }  // namespace
 
-bool Selectable::IsInteractable() const {
-  return interactable && IsRunning() && SurfaceOf(node(), Purpose::Hitting).interactable;
-}
-
 void Selectable::OnPointerDown(const PointerEvent&) { SetPressed(IsInteractable()); }
 
 void Selectable::OnPointerUp(const PointerEvent&) { SetPressed(false); }
 
 void Selectable::Decorate(Surface& surface, const Rect& rect) const {
-  surface.grey |= greyWhenOff_ && CatchesPointer() && !(interactable && surface.interactable);
+  surface.grey |= greyWhenOff_ && CatchesPointer() && !interactable;
   surface.Zoom(rect.Center(), DrawnScale());
 }
 

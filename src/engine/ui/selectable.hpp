@@ -12,8 +12,7 @@ class Selectable : public Widget, public PointerDownHandler, public PointerUpHan
  public:
   bool interactable = true;
 
-  // Running and interactable, with no CanvasGroup above that says otherwise.
-  bool IsInteractable() const;
+  bool IsInteractable() const { return interactable && IsRunning(); }
   bool IsPressed() const { return pressed_; }
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -5,7 +5,6 @@
 namespace kalvora {
 
 void Slider::SetValue(float value) {
-  if (wholeNumbers_) value = std::round(value);
   value = value > minValue_ ? std::min(value, maxValue_) : minValue_;
   const bool changed = std::exchange(value_, value) != value;
   ShowValue();
@@ -40,13 +39,10 @@ void Slider::OnDrag(const PointerEvent& event) {
 void Slider::Bind(Binder& binder) {
   Selectable::Bind(binder);
   binder.Read("value", value_);
-  binder.Read("minValue", minValue_);
-  binder.Read("maxValue", maxValue_);
-  binder.Read("wholeNumbers", wholeNumbers_);
   binder.Read("readOnly", readOnly_);
   binder.LinkOptional("fill", fill_);
   binder.LinkOptional("handle", handle_);
-  SetRange(minValue_, maxValue_);
+  SetValue(value_);
 }
 
 void Slider::ShowValue() {

@@ -19,8 +19,6 @@ class Slider : public Selectable, public DragHandler {
   // From 0 to 1.
   float NormalizedValue() const;
 
-  float minValue() const { return minValue_; }
-  float maxValue() const { return maxValue_; }
   void SetRange(float minValue, float maxValue);
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -28,7 +26,7 @@ class Slider : public Selectable, public DragHandler {
   bool CatchesPointer() const override { return !readOnly_; }
 
  protected:
-  // value, minValue, maxValue, wholeNumbers, readOnly; optional links: fill, handle.
+  // value (from 0 to 1), readOnly; optional links: fill, handle.
   void Bind(Binder& binder) override;
 
  private:
@@ -37,7 +35,6 @@ class Slider : public Selectable, public DragHandler {
   float value_ = 0;
   float minValue_ = 0;
   float maxValue_ = 1;
-  bool wholeNumbers_ = false;
   bool readOnly_ = false;
   Ref<Node> fill_;
   Ref<Node> handle_;

@@ -25,12 +25,6 @@ void Text::SetStyle(const TextStyle& style) {
   MarkChanged();
 }
 
-void Text::SetFontSize(float size) {
-  TextStyle changed = style();
-  changed.size = size;
-  SetStyle(changed);
-}
-
 void Text::SetBestFit(bool bestFit) {
   TextStyle changed = style();
   changed.bestFit = bestFit;

@@ -26,7 +26,6 @@ class Text : public Graphic, public LayoutSource {
   const TextStyle& style() const { return block_.style(); }
   void SetStyle(const TextStyle& style);
   float fontSize() const { return style().size; }
-  void SetFontSize(float size);
   bool bestFit() const { return style().bestFit; }
   void SetBestFit(bool bestFit);
 

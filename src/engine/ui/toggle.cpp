@@ -17,8 +17,6 @@ Toggle* ToggleGroup::Chosen() const {
   return nullptr;
 }
 
-void ToggleGroup::Bind(Binder& binder) { binder.Read("allowSwitchOff", allowSwitchOff); }
-
 void Toggle::SetOn(bool on) { Change(on, true); }
 
 void Toggle::SetOnWithoutNotify(bool on) { Change(on, false); }
@@ -33,7 +31,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  if (!IsInteractable() || (on_ && group_ && !group_->allowSwitchOff)) return;
+  if (!IsInteractable() || (on_ && group_)) return;
   const float knobStart = knob_ ? knob_->transform().anchoredPosition.x : 0;
   SetOn(!on_);
   // The code's changes show at once; only the player's are worth a slide.
@@ -51,9 +49,7 @@ void Toggle::Bind(Binder& binder) {
   binder.LinkOptional("whenOff", whenOff_);
   binder.LinkOptional("knob", knob_);
 
-  Ref<ToggleGroup> group = node().GetInParents<ToggleGroup>();
-  binder.LinkOptional("group", group);
-  SetGroup(group);
+  SetGroup(node().GetInParents<ToggleGroup>());
 }
 
 void Toggle::OnCreate() {

@@ -10,17 +10,12 @@ namespace kalvora {
 
 class Toggle;
 
-// Lets at most one of its toggles be on. A toggle joins the nearest group above it.
+// Lets at most one of its toggles be on, and no click switch that one off.
+// A toggle joins the nearest group above it.
 class ToggleGroup : public Component {
  public:
-  // Whether a click may switch off the toggle that is on.
-  bool allowSwitchOff = false;
-
   // The toggle that is on, if any.
   Toggle* Chosen() const;
-
- protected:
-  void Bind(Binder& binder) override;
 
  private:
   friend class Toggle;
@@ -44,7 +39,7 @@ class Toggle : public Selectable, public ClickHandler {
   void OnPointerClick(const PointerEvent& event) override;
 
  protected:
-  // isOn, knobTravel; optional links: group, whenOn and whenOff (shown in that state only), and
+  // isOn, knobTravel; optional links: whenOn and whenOff (shown in that state only), and
   // knob, which slides to x = knobTravel when on and to the opposite when off.
   void Bind(Binder& binder) override;
   void OnCreate() override;

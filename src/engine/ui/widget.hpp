@@ -13,7 +13,6 @@ struct Surface {
   Rect clip;  // In screen space.
   float alpha = 1;
   bool grey = false;
-  bool interactable = true;
   bool blocksPointer = true;
 
   // Scales about a point of the node's own space.

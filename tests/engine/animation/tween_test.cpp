@@ -35,8 +35,11 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
   EXPECT_NEAR(Eased(Ease::OutBounce, 4.0f / 11), 1, 1e-4);
 }
 
-TEST_F(TweenTest, EasesOutFromTheValueItFindsAfterItsDelay) {
-  const Tween tween = Tween::AnchoredX(node, 110, 1).SetDelay(0.5f).OnComplete(Note("done"));
+TEST_F(TweenTest, EasesOutFromTheValueItFindsAtItsTurn) {
+  const Tween tween = Sequence::For(&node)
+                          .AppendInterval(0.5f)
+                          .Append(Tween::AnchoredX(node, 110, 1))
+                          .OnComplete(Note("done"));
   RunSeconds(0.25);
   x = 10;
   RunSeconds(0.75);
@@ -59,17 +62,13 @@ TEST_F(TweenTest, ReachesAWorldPositionBelowAScaledParentOnGameTime) {
   EXPECT_EQ(child.transform().anchoredPosition, (Vec2{4, 2}));
 }
 
-TEST_F(TweenTest, LoopsStartOverOrComeBack) {
+TEST_F(TweenTest, LoopsStartOver) {
   SlideTo(100, 1).SetLoops(2).OnComplete(Note("restart"));
   RunSeconds(1.25);
   EXPECT_NEAR(x, 25, 0.01);
   RunSeconds(0.75);
-  SlideTo(0, 1).SetLoops(2, LoopMode::Yoyo).OnComplete(Note("yoyo"));
-  RunSeconds(1.25);
-  EXPECT_NEAR(x, 25, 0.01);
-  RunSeconds(0.75);
   EXPECT_EQ(x, 100);
-  EXPECT_THAT(notes, ElementsAre("restart", "yoyo"));
+  EXPECT_THAT(notes, ElementsAre("restart"));
 }
 
 TEST_F(TweenTest, AnEndlessLoopOfNoLengthEnds) {
@@ -81,7 +80,6 @@ TEST_F(TweenTest, AnEndlessLoopOfNoLengthEnds) {
 
 TEST_F(TweenTest, ASequencePlaysItsStepsInTurnOnEveryLap) {
   Sequence::For(&node)
-      .AppendCallback(Note("lap"))
       .Append(SlideTo(20, 1).OnComplete(Note("out")))
       .Join(Tween::Scale(node, 3, 2).SetEase(Ease::Linear))
       .Append(SlideTo(0, 1))
@@ -96,21 +94,16 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInTurnOnEveryLap) {
     EXPECT_NEAR(x, 10, 0.01);
     RunSeconds(1.5);
   }
-  EXPECT_THAT(notes, ElementsAre("lap", "out", "lap", "out", "done"));
-}
-
-TEST_F(TweenTest, AYoyoSequenceRetracesItsSteps) {
-  Sequence::For(&node).Append(SlideTo(10, 1)).Append(SlideTo(50, 2)).SetLoops(2, LoopMode::Yoyo);
-  for (const float expected : {10, 30, 50, 30, 10, 0}) {
-    RunSeconds(1);
-    EXPECT_NEAR(x, expected, 0.01);
-  }
+  EXPECT_THAT(notes, ElementsAre("out", "out", "done"));
 }
 
 TEST_F(TweenTest, KillingLeavesTheValueAndSparesOtherTargets) {
   Node& other = Node::Create("other");
   SlideTo(100, 1).OnComplete(Note("killed"));
-  Sequence::For(&other).Append(Tween::AnchoredY(node, 9, 1).SetDelay(1)).AppendCallback(Note("on"));
+  Sequence::For(&other)
+      .AppendInterval(1)
+      .Append(Tween::AnchoredY(node, 9, 1))
+      .OnComplete(Note("on"));
   Tween byHandle = Tween::Scale(other, 2, 1).OnComplete(Note("killed"));
   RunSeconds(0.5);
   Tween::KillAll(&node);
@@ -129,14 +122,13 @@ TEST_F(TweenTest, CallbacksMayKillDestroyAndStartMore) {
       .OnComplete(Note("dead"));
   Tween::Scale(doomed, 2, 0.1f).OnComplete(Note("dead"));
 
-  Sequence sequence = Sequence::For(&node);
-  sequence
-      .AppendCallback({&node,
-                       [this, sequence]() mutable {
-                         sequence.Kill();
-                         for (int i = 0; i < 100; ++i) SlideTo(7, 0.1f);
-                       }})
-      .AppendCallback(Note("killed"))
+  const auto startOver = [this] {
+    Tween::KillAll(&node);
+    for (int i = 0; i < 100; ++i) SlideTo(7, 0.1f);
+  };
+  Sequence::For(&node)
+      .Append(SlideTo(1, 0).OnComplete({&node, startOver}))
+      .Append(SlideTo(2, 0).OnComplete(Note("killed")))
       .SetLoops(Tween::kForever);
   RunSeconds(1);
   EXPECT_EQ(x, 7);

@@ -18,7 +18,6 @@ TEST(Event, ASubscriptionDiesWithItsOwner) {
   owner.reset();
   event(3);
   EXPECT_EQ(sum, 2);
-  EXPECT_EQ(event.SubscriberCount(), 0u);
 }
 
 TEST(Event, SubscribersMayChangeTheListDuringADispatch) {

@@ -31,8 +31,8 @@ TEST(Utf8, RoundTripsTextAndMarksWhatIsNotText) {
 }
 
 TEST(Log, ShowsTagsAsColoursAndDisarmsControlCharacters) {
-  const char* line = "<COLOR=#00FF00><b>go</b></color> 1<2 \x1b[2J";
-  EXPECT_EQ(Log::ForTerminal(line, false), "go 1<2  [2J");
+  const char* line = "<COLOR=#00FF00><b>go</b></color> 1<2 \x1b[2J\u009b2J £";
+  EXPECT_EQ(Log::ForTerminal(line, false), "go 1<2  [2J 2J £");
   EXPECT_THAT(Log::ForTerminal(line, true), testing::StartsWith("\x1b[38;2;0;255;0m\x1b[1mgo"));
 }
 

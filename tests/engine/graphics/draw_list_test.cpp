@@ -97,12 +97,11 @@ TEST_F(DrawListTest, OnlyAClipEndsABatchAndWhatIsHiddenCostsNothing) {
   Add(first);
   Add(hidden, {.clip = Rect{{200, 200}, {50, 50}}});
   Add(hidden, {.tint = kClear});
-  Add(second, {.blend = Blend::additive});
-  list.AddLine({0, 0}, {50, 80}, 1, {});
+  Add(second);
   Add(first, {.clip = Rect{{-20, 40}, {120, 60}}});
   EXPECT_EQ(list.End(), 2);
   EXPECT_THAT(renderer.clips, ElementsAre(PixelRect{0, 0, 540, 960}, PixelRect{0, 910, 50, 30}));
-  EXPECT_EQ(renderer.shades.size(), 4u);
+  EXPECT_EQ(renderer.shades.size(), 3u);
   EXPECT_THAT(first.renderings, ElementsAre(50));
   EXPECT_THAT(hidden.renderings, ElementsAre());
 }
@@ -172,16 +171,6 @@ TEST(ShapesTest, ANineSliceKeepsItsBordersAndShrinksThemEvenly) {
   };
   EXPECT_EQ(upperLeftPart({400, 300}), (Vec2{10, 25}));
   EXPECT_EQ(upperLeftPart({20, 300}), (Vec2{5, 12.5f}));
-}
-
-TEST(ShapesTest, TilesAreCutAtTheRightAndTheBottom) {
-  const Swatch picture(8);
-  Mesh mesh;
-  AddTiles(mesh, {{}, {250, 125}}, kWhite, picture, {100, 100});
-  ASSERT_EQ(mesh.size(), 6u);
-  EXPECT_EQ(mesh.front().corners[0].position, (Vec2{0, 125}));
-  EXPECT_EQ(mesh.back().corners[2].position, (Vec2{250, 0}));
-  EXPECT_EQ(mesh.back().corners[2].uv, (Vec2{0.5f, 0.75f}));
 }
 
 }  // namespace

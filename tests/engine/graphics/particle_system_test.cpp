@@ -15,17 +15,16 @@ TEST_F(ParticleSystemTest, BurstsEachTimeItIsShownAndDiesOut) {
 
   node.SetActive(false);
   node.SetActive(true);
-  particles.Play();
   RunFrames();
   EXPECT_EQ(particles.ParticleCount(), 12);
   RunSeconds(0.5);
-  EXPECT_FALSE(particles.IsPlaying());
+  EXPECT_EQ(particles.ParticleCount(), 0);
 }
 
-TEST_F(ParticleSystemTest, FlowsAtItsRateForItsDurationWithoutTheGamesRandomNumbers) {
+TEST_F(ParticleSystemTest, FlowsAtItsRateWithoutTheGamesRandomNumbers) {
   RandomSource untouched = Random();
-  Node& node = Build(R"(<node><ParticleSystem rate="25" duration="2" life="9"/></node>)");
-  RunSeconds(3);
+  Node& node = Build(R"(<node><ParticleSystem rate="25" life="9"/></node>)");
+  RunSeconds(2);
   EXPECT_NEAR(node.Get<ParticleSystem>()->ParticleCount(), 50, 1);
   EXPECT_EQ(Random().Value(), untouched.Value());
 }

@@ -1,6 +1,5 @@
 // The controls, worked through the real input.
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/interface_test.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -39,7 +38,7 @@ class ControlsTest : public InterfaceTest {
 };
 
 TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAButtonThatIsOn) {
-  Show(R"(<node name="group"><CanvasGroup/>
+  Show(R"(<node name="group">
     <node name="button" size="200"><Button/><node size="50"><Image/></node></node></node>)");
   CountClicks("button");
 
@@ -56,8 +55,6 @@ TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAButtonThatIsOn) {
   Press(kCenter);
   Get<Button>("button").interactable = false;
   Release();
-  Get<Button>("button").interactable = true;
-  Get<CanvasGroup>("group").interactable = false;
   Tap(kCenter);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(Get<Button>("button").IsPressed());
@@ -98,10 +95,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
   EXPECT_TRUE(IsVisible(*Named("b").FindBelow("whenOn")));
 
   Get<Toggle>("a").SetOnWithoutNotify(true);
-  Get<ToggleGroup>("group").allowSwitchOff = true;
-  Tap("a");
-  EXPECT_THAT(heard, ElementsAre("a-", "b+", "a-"));
-  EXPECT_EQ(Get<ToggleGroup>("group").Chosen(), nullptr);
+  EXPECT_FALSE(Get<Toggle>("b").IsOn());
+  EXPECT_THAT(heard, ElementsAre("a-", "b+"));
 }
 
 TEST_F(ControlsTest, ASwitchSlidesItsKnobAlsoWhileTheGameIsPaused) {
@@ -116,11 +111,12 @@ TEST_F(ControlsTest, ASwitchSlidesItsKnobAlsoWhileTheGameIsPaused) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerAndABarDoesNot) {
-  Show(R"(<include src="Shared/Slider"><Slider maxValue="10" wholeNumbers="true"/></include>
+  Show(R"(<include src="Shared/Slider"/>
     <node name="button" pos="0 300" size="700 200"><Button/><include src="Shared/Bar"/></node>)");
   Slider& slider = Get<Slider>("slider");
-  Press(kCenter + Vec2{5, 0});
-  EXPECT_EQ(slider.value(), 5);
+  slider.SetRange(0, 10);
+  Press(kCenter);
+  EXPECT_NEAR(slider.value(), 5, 0.01);
   MoveTo({1070, 100});
   EXPECT_EQ(slider.value(), 10);
   Release();

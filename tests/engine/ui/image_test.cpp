@@ -42,11 +42,7 @@ TEST_F(ImageTest, CoversWhatItsSettingsSay) {
   } cases[] = {
       {R"(preserveAspect="true")", 10000, {{-50, -50}, {100, 100}}},
       {R"(uv="-0.25 0 1 1")", 20000, {{-100, -50}, {200, 100}}},
-      {R"(fillMethod="horizontal" fillAmount="0.25" border="20")", 5000, {{-100, -50}, {50, 100}}},
-      {R"(fillMethod="vertical" fillAmount="0.1")", 2000, {{-100, -50}, {200, 10}}},
-      {R"(fillMethod="radial" fillAmount="0.125")", 1250, {{0, 0}, {50, 50}}},
-      {R"(fillMethod="radial" fillAmount="0.625")", 11250, {{-50, -50}, {150, 100}}},
-      {R"(fillMethod="radial" fillAmount="0.875")", 18750, {{-100, -50}, {200, 100}}},
+      {R"(filled="true" fillAmount="0.25" border="20")", 5000, {{-100, -50}, {50, 100}}},
   };
   for (const auto& [attributes, area, bounds] : cases) {
     const Mesh& mesh = ShowImage(attributes).mesh();
@@ -62,7 +58,7 @@ class Counter : public MeshEffect {
 };
 
 TEST_F(ImageTest, BuildsItsMeshOnlyWhenAskedAndAfterAChange) {
-  Image& image = ShowImage(R"(fillMethod="horizontal")");
+  Image& image = ShowImage(R"(filled="true")");
   const Counter& counter = image.node().Add<Counter>();
   RunFrames();
   EXPECT_EQ(counter.builds, 0);

@@ -10,6 +10,7 @@ namespace kalvora {
 namespace {
 
 constexpr float kDensity = 1;
+constexpr float kAngularDamping = 0.6f;
 
 // Box2D lets no two kinematic bodies touch, so a locked body stays dynamic. At this mass nothing
 // pushes it noticeably, and it is put back after each step.
@@ -125,6 +126,7 @@ void SimulatedBody::Enter(b2World& world, const Placement& placement) {
   b2BodyDef definition;
   definition.position = ToBox2d(placement.position);
   definition.angle = placement.degrees * kRadiansPerDegree;
+  definition.angularDamping = kAngularDamping;
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   twin_ = world.CreateBody(&definition);
   body_->reshaped_ = true;
@@ -168,7 +170,6 @@ void SimulatedBody::ApplySettings() {
   twin_->SetFixedRotation(body.locked_);
   ApplyMass();
   twin_->SetGravityScale(body.locked_ ? 0 : body.gravityScale_);
-  twin_->SetAngularDamping(body.angularDamping_);
   twin_->SetLinearVelocity(ToBox2d(body.velocity_));
   twin_->SetAngularVelocity(body.angularVelocity_ * kRadiansPerDegree);
   twin_->SetAwake(true);
