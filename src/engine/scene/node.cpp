@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/app_state.hpp"
 #include "engine/scene/scene_graph.hpp"
 
 namespace kalvora {
 namespace {
+
+struct Serials {
+  std::uint64_t last = 0;
+};
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item) {
@@ -16,6 +21,8 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item)
 }
 
 }  // namespace
+
+Node::Node(std::string name) : serial_(++AppState<Serials>().last), name_(std::move(name)) {}
 
 Node& Node::Create(std::string name, Node* parent) {
   std::unique_ptr<Node> made(new Node(std::move(name)));

@@ -28,6 +28,9 @@ class Node final : public Object {
   // Lets the tree that this node is in survive scene loads.
   void KeepAcrossScenes();
 
+  // No other node of the App ever has the same, whereas addresses are used again.
+  std::uint64_t serial() const { return serial_; }
+
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -100,7 +103,7 @@ class Node final : public Object {
 
   using List = std::vector<std::unique_ptr<Node>>;
 
-  explicit Node(std::string name) : name_(std::move(name)) {}
+  explicit Node(std::string name);
 
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Component> Release(const Component& component);
@@ -110,6 +113,7 @@ class Node final : public Object {
   void RefreshActivity();
   void PropagateActivity(std::vector<Component*>& affected);
 
+  std::uint64_t serial_;
   std::string name_;
   Transform transform_{*this};
   Node* parent_ = nullptr;

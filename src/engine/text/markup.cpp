@@ -11,6 +11,10 @@ constexpr std::u32string_view kOpeningTag = U"<color=";
 constexpr std::u32string_view kClosingTag = U"</color>";
 constexpr std::size_t kLongestTag = std::u32string_view(U"<color=#rrggbbaa>").size();
 
+// Far more than any view holds. Without a limit a server's text could freeze the game for minutes,
+// as shaping a pile of marks takes the square of its length.
+constexpr std::size_t kMaxCharacters = 4000;
+
 // Applies the tag at the start of the text and gives its length; 0 if there is none.
 std::size_t TakeTag(std::u32string_view text, std::vector<Color>& openColors) {
   if (text.starts_with(kClosingTag) && !openColors.empty()) {
@@ -39,7 +43,8 @@ MarkedText ParseMarkup(std::string_view text, bool colorTags) {
   const std::u32string decoded = Utf8::Decode(text);
   MarkedText marked;
   std::vector<Color> openColors;
-  for (std::u32string_view rest = decoded; !rest.empty();) {
+  for (std::u32string_view rest = decoded;
+       !rest.empty() && marked.characters.size() < kMaxCharacters;) {
     if (const std::size_t length = colorTags ? TakeTag(rest, openColors) : 0) {
       rest.remove_prefix(length);
       continue;

@@ -15,7 +15,8 @@ struct MarkedText {
   std::vector<std::optional<Color>> colors;  // One for each character.
 };
 
-// Tags may nest. What only looks like a tag, such as one with no known colour, stays as text.
+// Tags may nest. What only looks like a tag, such as one with no known colour, stays as text. An
+// absurdly long text loses its end.
 MarkedText ParseMarkup(std::string_view text, bool colorTags);
 
 bool IsWhiteSpace(char32_t character);

@@ -29,7 +29,7 @@ std::size_t Signature(const Node& node) {
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.Child(i);
     if (!child.IsActive()) continue;
-    mix(reinterpret_cast<std::uintptr_t>(&child));
+    mix(child.serial());
     mix(std::bit_cast<std::uint64_t>(child.transform().sizeDelta));
   }
   return static_cast<std::size_t>(hash);

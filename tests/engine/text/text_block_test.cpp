@@ -147,6 +147,10 @@ TEST_F(TextBlockTest, WhatNoFontHasShowsAMarkAndCountsAsOverflow) {
   EXPECT_FALSE(block.Overflows({}));
 }
 
+TEST_F(TextBlockTest, AnAbsurdlyLongTextLosesItsEnd) {
+  EXPECT_EQ(Glyphs(std::string(100'000, 'a')).size(), 4000u);
+}
+
 TEST_F(TextBlockTest, ShadowsAndOutlinesLieBeneathAllGlyphsAndFollowThem) {
   block.SetStyle({.outline = 4, .outlineColor = {1, 0, 0}, .shadow = {0, -6}});
   Mesh mesh = Glyphs("a b", {}, kWhite.WithAlpha(0.5f));

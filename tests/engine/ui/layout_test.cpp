@@ -136,5 +136,27 @@ TEST_F(LayoutTest, WhatAFitterChangesInItsDimensionsStepSettlesInTheSameFrame) {
   EXPECT_EQ(RectOf("box").size, (Vec2{300, 200}));
 }
 
+// Swaps its node's last child for a twin, which is made just after the old one's memory is freed.
+class Swapper : public Component {
+  class Maker : public Component {
+    void Start() override { Node::Create("twin", &node()).transform().sizeDelta = {100, 100}; }
+  };
+
+  void Update() override {
+    node().Children().back()->Destroy();
+    node().Add<Maker>();
+    SetEnabled(false);
+  }
+};
+
+TEST_F(LayoutTest, AChildAtTheAddressOfTheOneItReplacesIsPlacedToo) {
+  Show(
+      R"(<node name="row" size="600 100"><RowLayout/><node size="100"/><node size="100"/></node>)");
+  RunFrames();
+  Named("row").Add<Swapper>();
+  RunFrames();
+  EXPECT_EQ(Named("twin").transform().anchoredPosition.x, 50);
+}
+
 }  // namespace
 }  // namespace kalvora
