@@ -12,10 +12,15 @@ if(KALVORA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-# Both only make the build quicker.
+# The rest only makes the build quicker. Nearly every source reaches these headers, so the large
+# targets precompile them.
+set(KALVORA_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
+    <optional> <string> <variant> <vector> <fmt/core.h>)
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)

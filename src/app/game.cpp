@@ -16,7 +16,6 @@ constexpr char kScene[] = "Game";
 }  // namespace
 
 void RegisterGame() {
-  // One line for each folder, lowest first.
   RegisterSdk();
   RegisterUi();
   RegisterBoard();

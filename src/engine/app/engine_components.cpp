@@ -15,7 +15,6 @@
 namespace kalvora {
 
 void RegisterEngineComponents() {
-  // One line for each module.
   RegisterInterfaceComponents();
   RegisterComponents<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
   RegisterComponents<WorldText>();
