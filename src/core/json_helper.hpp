@@ -6,10 +6,11 @@
 
 namespace kalvora::JsonHelper {
 
-// Nothing if the text does not parse or is not a T.
+// Nothing if the text does not parse or is not a T. The host's replies write some numbers as text
+// and some texts as numbers, so either is taken for the other.
 template <class T>
 std::optional<T> ToObj(std::string_view json) {
-  return JsonFields::Read<T>(json);
+  return JsonFields::Read<T>(json, JsonFields::Scalars::Lenient);
 }
 
 template <class T>

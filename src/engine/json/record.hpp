@@ -14,7 +14,8 @@
 //
 // A field is a bool, int, int64_t, float, double, string, enumeration (as its number), another
 // record, or a vector, optional or JsonMap of those. Unknown keys are ignored, a missing or null
-// key leaves its field as it was made, and a value of the wrong shape fails the whole read.
+// key leaves its field as it was made, and a value of the wrong shape fails the whole read. A
+// number fits its field or fails it: 3.0 passes for an int, 3.5 and 2147483648 do not.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,11 @@ using JsonMap = std::vector<std::pair<std::string, T>>;
 // A place in a document that is being either read or written.
 class JsonFields {
  public:
+  // What a scalar field takes besides a value of its own JSON type. Lenient is what the host's
+  // replies need: a number written as text ("12" for an int, "0.5" for a float), text written as
+  // a number (12 for a string), and for a bool also 0, 1, "false" and "true".
+  enum class Scalars { Exact, Lenient };
+
   template <class T>
   void operator()(std::string_view key, T& field) {
     Member(key).Map(field);
@@ -43,9 +49,10 @@ class JsonFields {
 
   // Nothing if the text does not parse, is null, or has another shape.
   template <class T>
-  static std::optional<T> Read(std::string_view text) {
+  static std::optional<T> Read(std::string_view text, Scalars scalars = Scalars::Exact) {
     T value{};
-    if (!ReadWith(text, [&value](JsonFields& root) { root.Map(value); })) return std::nullopt;
+    const auto walk = [&value](JsonFields& root) { root.Map(value); };
+    if (!ReadWith(text, scalars, walk)) return std::nullopt;
     return value;
   }
 
@@ -57,14 +64,18 @@ class JsonFields {
  private:
   using Walk = std::function<void(JsonFields&)>;
   enum class Shape { Object, Array };
+  struct Reading {
+    Scalars scalars;
+    bool failed = false;
+  };
 
-  // `failed` is null while writing; `json` is null where a read finds no value.
-  JsonFields(Json* json, bool* failed);
+  // `reading` is null while writing; `json` is null where a read finds no value.
+  JsonFields(Json* json, Reading* reading);
 
-  static bool ReadWith(std::string_view text, const Walk& walk);
+  static bool ReadWith(std::string_view text, Scalars scalars, const Walk& walk);
   static std::string WriteWith(const Walk& walk);
 
-  bool IsReading() const { return failed_ != nullptr; }
+  bool IsReading() const { return reading_ != nullptr; }
   // Makes the value that shape when writing, and checks that it is when reading.
   bool Enter(Shape shape);
   JsonFields Member(std::string_view key);
@@ -116,7 +127,7 @@ class JsonFields {
   }
 
   Json* json_;
-  bool* failed_;
+  Reading* reading_;
 };
 
 }  // namespace kalvora

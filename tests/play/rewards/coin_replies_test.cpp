@@ -66,6 +66,7 @@ TEST_F(CoinReplies, AFailureEndsTheWaitAndLeavesTheOffer) {
            std::pair{"", 1},
            {R"({"exception_data": {}})", 1},
            {R"({"amount": "many")", 1},
+           {R"({"amount": 4294967296})", 1},
            {R"({"reward_type": "rwd_coin", "exception_data": {"message": "no", "code": 7}})", 0},
        }) {
     WaitServerReback::Open(EuWaitInterfaceType::coinReward, 10);
@@ -73,6 +74,14 @@ TEST_F(CoinReplies, AFailureEndsTheWaitAndLeavesTheOffer) {
     EXPECT_THAT(Popups(), ElementsAre("VideoPopUP")) << reply;
     EXPECT_THAT(CallsTo("toast"), SizeIs(toasts)) << reply;
   }
+}
+
+TEST_F(CoinReplies, OneWithItsNumbersWrittenAsTextIsGranted) {
+  Reply(R"({"score": "12", "amount": "7", "has_next": "0", "interval_time": 30.0})");
+  EXPECT_THAT(Popups(), ElementsAre("PremPopUPSuccess"));
+  EXPECT_EQ(TextOf("ResultNumber"), "+7");
+  EXPECT_EQ(Hub().Compound_Reward_TimeInter.value(), 30);
+  EXPECT_THAT(CallsTo("toast"), IsEmpty());
 }
 
 TEST_F(CoinReplies, OnlyTheLastRequestIsReplayedAfterAVerification) {
