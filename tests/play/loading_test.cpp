@@ -1,4 +1,5 @@
 // The ways through the loading screen's gate.
+#include "core/game_data_manager.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/play_test.hpp"
 #include "ui/main_screen/main_ui_manager.hpp"
@@ -104,6 +105,22 @@ TEST_F(LoadingTest, AFailedUserInfoOnlyToastsAndTheReloadComesAfterTenSecondsOfE
   }
   UserInfoComes();
   EXPECT_FALSE(IsLoading()) << "an earlier run of the bar counts";
+}
+
+TEST_F(LoadingTest, AUserInfoWithIdsBeyondAnIntOrWrittenAsTextEndsTheWait) {
+  for (const auto& [changes, coins] :
+       {std::pair{R"({"user_id": 4294967296, "reg_stamp": 1.7e12})", 0},
+        {R"({"user_id": "123", "debris": "none", "coin": "12"})", 12}}) {
+    SCOPED_TRACE(changes);
+    Launch();
+    HostStarts();
+    game().Send("queryUserInfo_Finish", UserInfo(changes));
+    game().Step(2.3);
+    EXPECT_FALSE(IsLoading());
+    EXPECT_THAT(CallsTo("toast"), IsEmpty());
+    EXPECT_EQ(GameDataManager::Instance().coinNumber.value(), coins);
+    Quit();
+  }
 }
 
 TEST_F(LoadingTest, TheStartSwitchHoldsTheGameBackAcrossLaunches) {

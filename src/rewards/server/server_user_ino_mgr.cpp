@@ -112,18 +112,13 @@ bool ServerUserInoMgr::IsThirdBitOne(int n, int num) {
 void ServerUserInoMgr::EditorInit() {
   constexpr int kBlockedSeconds = 100;
   dataUserInfo = UseInfo{
-      .app_id = 5008,
-      .user_id = 123,
       .coin = 20000,
       .durian = 2,
-      .active_days = 2,
       .launch_country = "BR",
       .next_slots_score = 5,
       .draw_guide = 1,
-      .reg_stamp = 1670844044,
       .cash = "1.371",
       .decimals = 3,
-      .debris = {},
       .unlock_fruit = 32,
       .goods = {.name = "", .cash = "1000", .symbol = "RP"},
       .block_ad_stamp = DevConfig::Ins().isInAdBlocking ? Time::UnixSeconds() + kBlockedSeconds : 0,
@@ -133,7 +128,6 @@ void ServerUserInoMgr::EditorInit() {
 void ServerUserInoMgr::EditorReback() {
   UseInfo next = dataUserInfo.value_or(UseInfo{});
   next.coin += 200;
-  next.score += 10;
   next.cash += "1";
   OnReceive(JsonHelper::ToJson(next));
 }

@@ -28,12 +28,8 @@ void ServerSlotsMgr::Post(std::string_view pushType, std::string_view scene) {
 void ServerSlotsMgr::OnReceive(const std::string& json) { onslotsDataAction()(json); }
 
 void ServerSlotsMgr::SendSampleReply() {
-  const PopUpUI::SlotsData sample{.id = 10,
-                                  .reward = "rwd_durian",
-                                  .random = "0",
-                                  .amount = 10,
-                                  .name = "slotsName",
-                                  .goods_id = 10};
+  const PopUpUI::SlotsData sample{
+      .reward = "rwd_durian", .random = "0", .amount = 10, .name = "slotsName"};
   if (auto* popup = PopUpUI::SlotRewardPopUP::instance()) {
     popup->StopItemLuck(JsonHelper::ToJson(sample));
   }

@@ -10,12 +10,10 @@ std::optional<SlotType> SlotsData::Prize() const {
 }
 
 void SlotsData::Describe(JsonFields& field) {
-  field("id", id);
   field("reward", reward);
   field("random", random);
   field("amount", amount);
   field("name", name);
-  field("goods_id", goods_id);
 }
 
 }  // namespace kalvora::PopUpUI

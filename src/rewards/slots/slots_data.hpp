@@ -22,13 +22,12 @@ constexpr auto EnumNames(SlotType) {
   return std::array{"rwd_seven", "rwd_coin", "rwd_withdraw", "rwd_durian", "max"};
 }
 
+// The server also sends the prize's ids, which the game does not read and so does not check.
 struct SlotsData {
-  int id = 0;
   std::string reward;  // The name of a SlotType.
   std::string random;  // The token that claims the prize.
   int amount = 0;
   std::string name;  // Of the cash prize's card.
-  int goods_id = 0;
 
   // Nothing if `reward` names no prize.
   std::optional<SlotType> Prize() const;
