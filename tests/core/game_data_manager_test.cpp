@@ -8,6 +8,7 @@
 namespace kalvora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -51,14 +52,29 @@ TEST_F(GameDataManagerTest, TheChestClockStartsAtTheFirstLaunch) {
   EXPECT_EQ(hub().mainUIChestLastTriggerTime.value(), "1800000000");
 }
 
+// Languages that the platform knows and the game does not translate get English; languages that
+// the platform does not know get Malay.
 TEST_F(GameDataManagerTest, TheInterfaceSpeaksTheDevicesLanguage) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"id", "Indon"}, {"pt", "Brazilian Portuguese"}, {"ru", "Russian"}, {"th", "Thai language"},
-      {"ms", "Malay"}, {"vi", "Vietnamese"},           {"", "Malay"},     {"de", "English"}};
-  for (const auto& [code, language] : kCases) {
+  const struct {
+    const char *code, *name, *language;
+  } kCases[] = {{"id", "Indonesian", "Indon"},
+                {"in", "Indonesian", "Indon"},
+                {"pt", "Portuguese", "Brazilian Portuguese"},
+                {"ru", "Russian", "Russian"},
+                {"th", "Thai", "Thai language"},
+                {"vi", "Vietnamese", "Vietnamese"},
+                {"en", "English", "English"},
+                {"fr", "French", "English"},
+                {"de", "German", "English"},
+                {"ms", "Unknown", "Malay"},
+                {"xx", "Unknown", "Malay"},
+                {"", "Unknown", "Malay"}};
+  for (const auto& [code, name, language] : kCases) {
     device.language = code;
+    log.clear();
     hub().SetLanguage();
     EXPECT_EQ(Localization::Language(), language) << code;
+    EXPECT_THAT(log, Contains(std::string("systemLanguage") + name)) << code;
   }
 }
 
