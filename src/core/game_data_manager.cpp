@@ -52,6 +52,8 @@ std::string BuiltInTable(const std::string& name) {
 
 }  // namespace
 
+GameDataManager::GameDataManager() : currAdSingleTemp(NewHostSdk()) {}
+
 void GameDataManager::GameDataWake() {
   if (std::exchange(awake, true)) return;
   if (mainUIChestLastTriggerTime.value().empty()) {
@@ -87,8 +89,8 @@ void GameDataManager::GameDataStart() {
 
 void GameDataManager::UpdateJson() {
   Log::Info("更新服务器的json");
-  ReplaceTable(fruitWeightDic, HostFruitWeights(), ParseFruitWeightTable);
-  ReplaceTable(fruitScaleDic, HostFruitScales(), ParseFruitScaleTable);
+  ReplaceTable(fruitWeightDic, HostFruitWeights(*currAdSingleTemp), ParseFruitWeightTable);
+  ReplaceTable(fruitScaleDic, HostFruitScales(*currAdSingleTemp), ParseFruitScaleTable);
   ResetFruitWeightAndScale();
 }
 

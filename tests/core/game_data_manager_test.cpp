@@ -123,6 +123,37 @@ TEST_F(GameDataManagerTest, OnlyAUsableTableOfTheHostReplacesTheOldOne) {
   EXPECT_EQ(hub().GetFruitScale(), 1.5f);
 }
 
+// Counts the host objects that the game makes, and leaves their calls to the recorder.
+class CountingHost final : public Host {
+ public:
+  explicit CountingHost(Host& inner) : inner_(inner) {}
+  void Attach(std::shared_ptr<Mailbox> mailbox) override { inner_.Attach(std::move(mailbox)); }
+  void Detach() override { inner_.Detach(); }
+  std::shared_ptr<HostObject> Create(std::string_view className) override {
+    ++created;
+    return inner_.Create(className);
+  }
+
+  int created = 0;
+
+ private:
+  Host& inner_;
+};
+
+TEST_F(GameDataManagerTest, AsksForTheTablesThroughTheBridgeObjectThatItKeeps) {
+  CountingHost counting(host);
+  platform.host = &counting;
+  Restart();
+  hub();
+  EXPECT_EQ(counting.created, 1);
+
+  UpdateTables(R"({"0": {"One_1": [1]}})", R"({"0": 1.5})");
+  UpdateTables(R"({"0": {"One_1": [2]}})", R"({"0": 2.5})");
+  EXPECT_EQ(counting.created, 1);
+  EXPECT_EQ(hub().GetFruitScale(), 2.5f);
+  app.reset();  // Before the counter goes.
+}
+
 TEST_F(GameDataManagerTest, RunsOnWithBrokenBuiltInTables) {
   WriteResource("FruitWeight.json", "broken");
   WriteResource("FruitJson.json", "");
