@@ -6,6 +6,7 @@
 #include "core/dev_config.hpp"
 #include "core/ports.hpp"
 #include "engine/app/application.hpp"
+#include "engine/app/system_language.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/localization/localization.hpp"
@@ -18,21 +19,15 @@ namespace {
 constexpr char FruitWeightJsonName[] = "FruitWeight";
 constexpr char FruitJsonName[] = "FruitJson";
 
-// By the device's language code. Older phones call Indonesian "in", and those that have no name
-// for their language are taken to speak Malay.
+// By the device's language. The platform's languages that the game does not translate get English;
+// a language that the platform does not know at all, Malay among them, is taken for Malay.
 constexpr std::pair<std::string_view, std::string_view> kInterfaceLanguages[] = {
-    {"id", "Indon"},
-    {"in", "Indon"},
-    {"pt", "Brazilian Portuguese"},
-    {"ru", "Russian"},
-    {"th", "Thai language"},
-    {"vi", "Vietnamese"},
-    {"ms", "Malay"},
-    {"", "Malay"}};
+    {"Indonesian", "Indon"},   {"Portuguese", "Brazilian Portuguese"}, {"Russian", "Russian"},
+    {"Thai", "Thai language"}, {"Vietnamese", "Vietnamese"},           {kUnknownLanguage, "Malay"}};
 
 std::string_view InterfaceLanguageFor(std::string_view deviceLanguage) {
-  for (const auto& [code, language] : kInterfaceLanguages) {
-    if (code == deviceLanguage) return language;
+  for (const auto& [device, language] : kInterfaceLanguages) {
+    if (device == deviceLanguage) return language;
   }
   return "English";
 }
@@ -56,6 +51,8 @@ std::string BuiltInTable(const std::string& name) {
 }
 
 }  // namespace
+
+GameDataManager::GameDataManager() : currAdSingleTemp(NewHostSdk()) {}
 
 void GameDataManager::GameDataWake() {
   if (std::exchange(awake, true)) return;
@@ -92,8 +89,8 @@ void GameDataManager::GameDataStart() {
 
 void GameDataManager::UpdateJson() {
   Log::Info("更新服务器的json");
-  ReplaceTable(fruitWeightDic, HostFruitWeights(), ParseFruitWeightTable);
-  ReplaceTable(fruitScaleDic, HostFruitScales(), ParseFruitScaleTable);
+  ReplaceTable(fruitWeightDic, HostFruitWeights(*currAdSingleTemp), ParseFruitWeightTable);
+  ReplaceTable(fruitScaleDic, HostFruitScales(*currAdSingleTemp), ParseFruitScaleTable);
   ResetFruitWeightAndScale();
 }
 
@@ -131,7 +128,7 @@ void GameDataManager::GameOver() {
 }
 
 void GameDataManager::SetLanguage() {
-  const std::string deviceLanguage = Application::DeviceLanguage();
+  const std::string_view deviceLanguage = LanguageName(Application::DeviceLanguage());
   Log::Info("systemLanguage{}", deviceLanguage);
   Localization::SetLanguage(InterfaceLanguageFor(deviceLanguage));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,12 @@
 
 namespace kalvora {
 
+class VantorCurrentcyAdSingle;
+
 class GameDataManager final : public Tool::SingleComponent<GameDataManager> {
  public:
+  GameDataManager();
+
   // The two steps of start-up, before and with the first board. Each runs once.
   void GameDataWake();
   void GameDataStart();
@@ -100,6 +105,8 @@ class GameDataManager final : public Tool::SingleComponent<GameDataManager> {
 
   bool awake = false;
   bool set_json = false;
+  // The hub's own handle on the host's SDK, through which it asks for the fruit tables.
+  std::shared_ptr<const VantorCurrentcyAdSingle> currAdSingleTemp;
 };
 
 }  // namespace kalvora

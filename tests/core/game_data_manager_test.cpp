@@ -8,6 +8,7 @@
 namespace kalvora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -51,14 +52,29 @@ TEST_F(GameDataManagerTest, TheChestClockStartsAtTheFirstLaunch) {
   EXPECT_EQ(hub().mainUIChestLastTriggerTime.value(), "1800000000");
 }
 
+// Languages that the platform knows and the game does not translate get English; languages that
+// the platform does not know get Malay.
 TEST_F(GameDataManagerTest, TheInterfaceSpeaksTheDevicesLanguage) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"id", "Indon"}, {"pt", "Brazilian Portuguese"}, {"ru", "Russian"}, {"th", "Thai language"},
-      {"ms", "Malay"}, {"vi", "Vietnamese"},           {"", "Malay"},     {"de", "English"}};
-  for (const auto& [code, language] : kCases) {
+  const struct {
+    const char *code, *name, *language;
+  } kCases[] = {{"id", "Indonesian", "Indon"},
+                {"in", "Indonesian", "Indon"},
+                {"pt", "Portuguese", "Brazilian Portuguese"},
+                {"ru", "Russian", "Russian"},
+                {"th", "Thai", "Thai language"},
+                {"vi", "Vietnamese", "Vietnamese"},
+                {"en", "English", "English"},
+                {"fr", "French", "English"},
+                {"de", "German", "English"},
+                {"ms", "Unknown", "Malay"},
+                {"xx", "Unknown", "Malay"},
+                {"", "Unknown", "Malay"}};
+  for (const auto& [code, name, language] : kCases) {
     device.language = code;
+    log.clear();
     hub().SetLanguage();
     EXPECT_EQ(Localization::Language(), language) << code;
+    EXPECT_THAT(log, Contains(std::string("systemLanguage") + name)) << code;
   }
 }
 
@@ -105,6 +121,37 @@ TEST_F(GameDataManagerTest, OnlyAUsableTableOfTheHostReplacesTheOldOne) {
   UpdateTables("", R"({"0": 1.5})");
   EXPECT_EQ(hub().fruitWeightDic, weights);
   EXPECT_EQ(hub().GetFruitScale(), 1.5f);
+}
+
+// Counts the host objects that the game makes, and leaves their calls to the recorder.
+class CountingHost final : public Host {
+ public:
+  explicit CountingHost(Host& inner) : inner_(inner) {}
+  void Attach(std::shared_ptr<Mailbox> mailbox) override { inner_.Attach(std::move(mailbox)); }
+  void Detach() override { inner_.Detach(); }
+  std::shared_ptr<HostObject> Create(std::string_view className) override {
+    ++created;
+    return inner_.Create(className);
+  }
+
+  int created = 0;
+
+ private:
+  Host& inner_;
+};
+
+TEST_F(GameDataManagerTest, AsksForTheTablesThroughTheBridgeObjectThatItKeeps) {
+  CountingHost counting(host);
+  platform.host = &counting;
+  Restart();
+  hub();
+  EXPECT_EQ(counting.created, 1);
+
+  UpdateTables(R"({"0": {"One_1": [1]}})", R"({"0": 1.5})");
+  UpdateTables(R"({"0": {"One_1": [2]}})", R"({"0": 2.5})");
+  EXPECT_EQ(counting.created, 1);
+  EXPECT_EQ(hub().GetFruitScale(), 2.5f);
+  app.reset();  // Before the counter goes.
 }
 
 TEST_F(GameDataManagerTest, RunsOnWithBrokenBuiltInTables) {

@@ -8,10 +8,16 @@ namespace kalvora {
 
 bool SavedEarnRefusalCounts() { return VantorUtils::On(StaticOnlineParams::useLocalDontShowEarn); }
 
-std::string HostFruitWeights() {
-  return VantorCurrentcyAdSingle().getFruitWeightDic().value_or("");
+std::shared_ptr<const VantorCurrentcyAdSingle> NewHostSdk() {
+  return std::make_shared<const VantorCurrentcyAdSingle>();
 }
-std::string HostFruitScales() { return VantorCurrentcyAdSingle().getFruitScaleDic().value_or(""); }
+
+std::string HostFruitWeights(const VantorCurrentcyAdSingle& sdk) {
+  return sdk.getFruitWeightDic().value_or("");
+}
+std::string HostFruitScales(const VantorCurrentcyAdSingle& sdk) {
+  return sdk.getFruitScaleDic().value_or("");
+}
 
 void StartPopupData() { PopManager::Ins().DataStart(); }
 

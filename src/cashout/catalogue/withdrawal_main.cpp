@@ -198,7 +198,6 @@ void WithdrawalMain::SetNewUI() {
 }
 
 void WithdrawalMain::OnCreatitem() {
-  HideTutorial();
   DestroyAllItem();
   list->SetProgress(0);
   noGoods->SetActive(false);
@@ -212,20 +211,22 @@ void WithdrawalMain::DestroyAllItem() {
   m_itemButton.clear();
 }
 
+// A hand that a fill has placed stays, even where this fill places none, until its card is tapped.
 void WithdrawalMain::itemOneable() {
-  HideTutorial();
   for (CoinItemButton* card : m_itemButton) card->node().SetActive(false);
 
   std::size_t count = 0;
+  bool handPlaced = false;
   for (const WithDrawalGoodsData& goods : CurSelectedGoods()) {
     if (!IsListed(goods)) continue;
     CoinItemButton& card = CardAt(count++);
     card.SetData(goods, WithDrawGoodsType::draw_cash);
     card.node().SetActive(true);
 
-    const bool pointedAt = !showingTutorial_.IsRunning() && IsTutorial(goods);
-    card.SetHideTutorial(pointedAt ? m_tutorial.get() : nullptr);
-    if (pointedAt) showingTutorial_ = StartRoutine(ShowTutorial(&card.node()));
+    if (handPlaced || !IsTutorial(goods)) continue;
+    handPlaced = true;
+    card.SetHideTutorial(m_tutorial.get());
+    showingTutorial_ = StartRoutine(ShowTutorial(&card.node()));
   }
   noGoods->SetActive(count == 0);
   AmazonBG->SetActive(false);
@@ -245,6 +246,7 @@ Routine WithdrawalMain::ShowTutorial(Ref<Node> pos) {
   LayOutNow(list->content());
   list->Reveal(*pos);
   co_await Seconds{kHandDelaySeconds};
+  if (!pos) co_return;  // A new fill has taken the cards away.
   m_tutorial->transform().SetPosition(pos->transform().Position() + kHandFromCard);
   m_tutorial->SetActive(true);
 }

@@ -90,10 +90,8 @@ void SlotBoxMgr::AddListener(Event<>& loadFinished) {
   }
 }
 
-void SlotBoxMgr::OnChangeEarnState(bool on) {
-  node().SetActive(on);
-  entrance->SetActive(on);
-}
+// The chest is not ours but the footer's, so it stays, and its bar rests where it was.
+void SlotBoxMgr::OnChangeEarnState(bool on) { node().SetActive(on); }
 
 void SlotBoxMgr::OnLoadFinsh() {
   OnChangeEarnState(GameDataManager::Instance().OnlineEarningSwitch.value());

@@ -151,12 +151,20 @@ TEST_F(CatalogueTest, TheHandPointsAtTheFirstGoodsWithinReachUntilTheyAreTapped)
   RequireVisible("WithdrawalMain/list").Get<ScrollView>()->SetProgress(1);
   EXPECT_NEAR(handFromCard(), -67, 0.1);
 
-  for (const auto& [tap, shown] :
-       {std::pair{"WithdrawalMain/togSecond", false}, {"WithdrawalMain/togFirst", true}}) {
+  // No refresh takes the hand away, not even one that leaves nothing within reach.
+  for (const char* tap : {"WithdrawalMain/togSecond", "WithdrawalMain/togFirst"}) {
     game().Tap(tap);
     game().Step(1);
-    EXPECT_EQ(IsShown("WithdrawalMain/m_tutorial"), shown);
+    EXPECT_TRUE(IsShown("WithdrawalMain/m_tutorial")) << tap;
   }
+  ServerWithdrawMgr::Ins()->dataGoods =
+      JsonHelper::ToObj<WithdrawalData>(Reply(R"({"coin":0})", {{Item(), Item(), Item()}, {}}))
+          .value();
+  PopUpUI::WithdrawalMain::m_OnBuyRefresh()();
+  game().Step(1);
+  EXPECT_TRUE(IsShown("WithdrawalMain/m_tutorial"));
+  EXPECT_NEAR(handFromCard(), -67, 0.1);
+
   game().Tap("CoinItem_2/m_Button");
   EXPECT_FALSE(IsShown("WithdrawalMain/m_tutorial"));
 }

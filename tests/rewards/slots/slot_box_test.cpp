@@ -45,12 +45,15 @@ TEST_F(SlotBoxTest, FillsFromOneThresholdToTheNextAndSpinsOnceForEach) {
   EXPECT_EQ(CallsTo("querySlots").size(), 3u);
 }
 
-TEST_F(SlotBoxTest, HidesAndRestsWithTheCashEconomy) {
+// The chest belongs to the counter and stays there, its bar still.
+TEST_F(SlotBoxTest, RestsWithTheCashEconomyWhileItsManagerHides) {
   Start();
+  Hub().slotProgressCumulative.SetValue(500);
   SetEarning(false);
-  EXPECT_FALSE(IsShown("SlotBox"));
   EXPECT_FALSE(IsShown("SlotBoxMgr"));
+  EXPECT_TRUE(IsShown("SlotBox"));
   Hub().slotProgressCumulative.SetValue(1000);
+  EXPECT_FLOAT_EQ(Fill(), 0.5f);
   EXPECT_THAT(Popups(), IsEmpty());
 
   SetEarning(true);
