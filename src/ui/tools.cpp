@@ -12,7 +12,7 @@ namespace kalvora {
 namespace {
 
 constexpr int kDefaultDecimals = 2;
-constexpr int kMaxDecimals = 7;  // A float has no more to give.
+constexpr int kMaxDecimals = 7;  // More would be noise to a player.
 constexpr int kSecondsPerMinute = 60;
 
 struct Separators {
@@ -32,10 +32,10 @@ struct Digits {
   std::string fraction;
 };
 
-// The shortest digits that read back as this float, so that 1.005 counts as the half it was
-// written as, and not as the float just below it.
-Digits ShortestDigits(float magnitude) {
-  char buffer[64];
+// The shortest digits that read back as this number, so that 1.005 counts as the half it was
+// written as, and not as the double just below it.
+Digits ShortestDigits(double magnitude) {
+  char buffer[512];  // Room for the longest double written out in full.
   const char* end =
       std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::fixed).ptr;
   const auto parts = Split({buffer, end}, '.');
@@ -73,7 +73,7 @@ std::string Written(const Digits& digits, bool negative) {
 
 }  // namespace
 
-std::string Tools::OnValueThousandBits(float n, bool keepDecimals) {
+std::string Tools::OnValueThousandBits(double n, bool keepDecimals) {
   if (!std::isfinite(n)) n = 0;
   const int decimals = std::clamp(CashDecimals().value_or(kDefaultDecimals), 0, kMaxDecimals);
   Digits digits = RoundHalfUp(ShortestDigits(std::abs(n)), static_cast<std::size_t>(decimals));
@@ -81,7 +81,7 @@ std::string Tools::OnValueThousandBits(float n, bool keepDecimals) {
   return Written(digits, n < 0);
 }
 
-std::string Tools::OnValueThousandBits(float n, int decimals) {
+std::string Tools::OnValueThousandBits(double n, int decimals) {
   return OnValueThousandBits(n, decimals > 0);
 }
 

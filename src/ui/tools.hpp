@@ -14,9 +14,10 @@ class Tools final : public Vantor::VantorSingleComponent<Tools> {
  public:
   // An amount grouped by thousands, with the current language's separators. It is rounded to as
   // many decimals as the server prescribes, and only then cut off if they are not kept.
-  static std::string OnValueThousandBits(float n, bool keepDecimals);
+  // In double precision, so that every amount reads as the server sent it.
+  static std::string OnValueThousandBits(double n, bool keepDecimals);
   // Keeps the decimals if `decimals` is positive; their number is still the server's.
-  static std::string OnValueThousandBits(float n, int decimals);
+  static std::string OnValueThousandBits(double n, int decimals);
   // A whole count.
   static std::string OnValueThousandBits(int n);
 

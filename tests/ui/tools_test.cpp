@@ -17,23 +17,25 @@ class ToolsTest : public EngineTest {
 };
 
 TEST_F(ToolsTest, RoundsAmountsToTheServersDecimalsBeforeCuttingThemOff) {
-  using Limits = std::numeric_limits<float>;
+  using Limits = std::numeric_limits<double>;
   const struct {
-    float amount;
+    double amount;
     int decimals;
     const char* kept;
     const char* cut;
   } cases[] = {
-      {1234.6f, 2, "1,234.60", "1,234"},
-      {1234.6f, 0, "1,235", "1,235"},
-      {-1234.5f, 2, "-1,234.50", "-1,234"},
-      {0.125f, 2, "0.13", "0"},
-      {1.005f, 2, "1.01", "1"},
-      {-2.5f, 0, "-3", "-3"},
-      {999.996f, 2, "1,000.00", "1,000"},
-      {-0.004f, 2, "0.00", "0"},
-      {1.371f, 99, "1.3710000", "1"},
-      {1.5f, -1, "2", "2"},
+      {1234.6, 2, "1,234.60", "1,234"},
+      {1234.6, 0, "1,235", "1,235"},
+      {-1234.5, 2, "-1,234.50", "-1,234"},
+      {0.125, 2, "0.13", "0"},
+      {1.005, 2, "1.01", "1"},
+      {-2.5, 0, "-3", "-3"},
+      {999.996, 2, "1,000.00", "1,000"},
+      {-0.004, 2, "0.00", "0"},
+      {1.371, 99, "1.3710000", "1"},
+      {1.5, -1, "2", "2"},
+      {123456789, 2, "123,456,789.00", "123,456,789"},
+      {9876543.5, 2, "9,876,543.50", "9,876,543"},
       {Limits::denorm_min(), 7, "0.0000000", "0"},
       {Limits::infinity(), 2, "0.00", "0"},
       {Limits::quiet_NaN(), 1, "0.0", "0"},
@@ -46,15 +48,15 @@ TEST_F(ToolsTest, RoundsAmountsToTheServersDecimalsBeforeCuttingThemOff) {
 }
 
 TEST_F(ToolsTest, ShowsTwoDecimalsBeforeTheFirstUserInfo) {
-  EXPECT_EQ(Tools::OnValueThousandBits(0.5f, 5), "0.50");
-  EXPECT_EQ(Tools::OnValueThousandBits(0.5f, 0), "0");
+  EXPECT_EQ(Tools::OnValueThousandBits(0.5, 5), "0.50");
+  EXPECT_EQ(Tools::OnValueThousandBits(0.5, 0), "0");
 }
 
 TEST_F(ToolsTest, SwapsTheSeparatorsForIndonesianAndPortugueseOnly) {
   for (const std::string& language : Localization::Languages()) {
     Localization::SetLanguage(language);
     const bool swapped = language == "Indon" || language == "Brazilian Portuguese";
-    EXPECT_EQ(Tools::OnValueThousandBits(1234.6f, true), swapped ? "1.234,60" : "1,234.60");
+    EXPECT_EQ(Tools::OnValueThousandBits(1234.6, true), swapped ? "1.234,60" : "1,234.60");
     EXPECT_EQ(Tools::OnValueThousandBits(std::numeric_limits<int>::min()),
               swapped ? "-2.147.483.648" : "-2,147,483,648");
   }

@@ -25,11 +25,12 @@ namespace {
 
 constexpr char path[] = "WithdrawalPanel/WithdrawalTag";
 
-// Stored under the id of timed goods that the player has looked at.
+// Stored under the id of timed goods that the player has looked at. The prefix keeps the id apart
+// from the game's own keys, such as the days of the year that count the days played.
 constexpr int kOpenedMark = 10;
 
 void ReportFirstOpening(int goodsId) {
-  const std::string key = std::to_string(goodsId);
+  const std::string key = "withdrawGoodsOpened_" + std::to_string(goodsId);
   if (CryptoPrefs::GetInt(key) != 0) return;
   FinderAndReyunEvent::Ins().FinderDesignEvent("APP_SlotsCashOpen");
   CryptoPrefs::SetInt(key, kOpenedMark);

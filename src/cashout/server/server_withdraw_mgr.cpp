@@ -65,11 +65,15 @@ std::vector<WithDrawalGoodsData> GiftCardsOf(const WithdrawalData& data) {
   return cards;
 }
 
+// The name is the server's, so its mark is kept apart from the game's own keys. A mark that an
+// older build stored under the bare name is not read, and that goods is tipped once more.
+std::string TipShownKey(const WithDrawalGoodsData& goods) { return "withdrawTip_" + goods.name; }
+
 // The first goods that can be had and whose name has never been tipped.
 std::optional<WithDrawalGoodsData> TipCandidateOf(const WithdrawalData& data) {
   for (const WithDrawalPhoneData& channel : data.factories.list) {
     for (const WithDrawalGoodsData& goods : channel.goods) {
-      if (goods.enable == 1 && Prefs::GetInt(goods.name) == 0) return goods;
+      if (goods.enable == 1 && Prefs::GetInt(TipShownKey(goods)) == 0) return goods;
     }
   }
   return std::nullopt;
@@ -90,7 +94,7 @@ void ShowTip(const WithDrawalGoodsData& goods) {
   if (GameDataManager::Instance().loadFinish.value() != 1) return;
   if (ErrorMgr::IsBlockingPopupOpen()) return;
   PopManager::Ins().Show(PopType::WithdrawTipPopUpView, {goods, Action{AppOwner(), AcceptTip}});
-  Prefs::SetInt(goods.name, 1);
+  Prefs::SetInt(TipShownKey(goods), 1);
 }
 
 void RouteGoods(const std::optional<WithDrawalGoodsData>& tip) {

@@ -4,6 +4,7 @@
 #include "core/game_data_manager.hpp"
 #include "core/interface_scene_const.hpp"
 #include "engine/animation/tween.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/templates/binder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -37,6 +38,10 @@ GameDataManager& Hub() { return GameDataManager::Instance(); }
 
 bool CashHasDecimals() { return Contains(Hub().PRNumberStr.value(), "."); }
 
+// The balance as the server wrote it, in double precision: the hub's number holds only a float's,
+// which shows 9,876,543.5 as 9,876,544.
+double Cash() { return ParseNumber<double>(Hub().PRNumberStr.value()).value_or(0); }
+
 }  // namespace
 
 void GetMoneyButtonContrl::Bind(Binder& binder) {
@@ -57,12 +62,12 @@ void GetMoneyButtonContrl::Start() {
   btn->onClick.Subscribe(this, &Self::GetMoneyButtonOnClick);
   hub.loadFinish.OnValueChanged.Subscribe(this, &Self::LoadFinshOnChanged);
   hub.coinNumber.OnValueChanged.Subscribe(this, &Self::OnValueChanged_Coin);
-  hub.PRNumber.OnValueChanged.Subscribe(this, &Self::OnValueChanged_Rp);
+  hub.PRNumberStr.OnValueChanged.Subscribe(this, &Self::OnValueChanged_Rp);
   hub.OnlineEarningSwitch.OnValueChanged.Subscribe(this, &Self::OnSwitchEarn);
   hub.firstAchievement.OnValueChanged.Subscribe(this, &Self::OnValueChanged_FirstAchievement);
 
   coinN = hub.coinNumber.value();
-  PRN = hub.PRNumber.value();
+  PRN = Cash();
   Log::Info("PRN {}", PRN);
   UpdateUI_NewOrOld();
   OnValueChanged_Coin();
@@ -105,7 +110,7 @@ void GetMoneyButtonContrl::OnValueChanged_Coin() {
 }
 
 void GetMoneyButtonContrl::OnValueChanged_Rp() {
-  const float cash = Hub().PRNumber.value();
+  const double cash = Cash();
   if (RewardMgr::IsUseNewUI() && cash != PRN) {
     timer_PrUpdate.Cancel();
     timer_PrUpdate = Timer::After(kCashDelaySeconds, {this, &GetMoneyButtonContrl::CountCashUp});
@@ -116,7 +121,7 @@ void GetMoneyButtonContrl::OnValueChanged_Rp() {
 }
 
 void GetMoneyButtonContrl::CountCashUp() {
-  const float cash = Hub().PRNumber.value();
+  const double cash = Cash();
   countingNumber->ChangeTo(Hub().PRSymbol.value(), textMoney, PRN, cash, kCountSeconds,
                            CashHasDecimals());
   PRN = cash;

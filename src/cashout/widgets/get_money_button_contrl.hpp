@@ -42,7 +42,7 @@ class GetMoneyButtonContrl final : public Component {
 
   // The coins and the cash last shown.
   int coinN = 0;
-  float PRN = 0;
+  double PRN = 0;
   Timer timer_PrUpdate;
 };
 

@@ -39,7 +39,7 @@ void WithdrawalProgressCard::SetValue(const UseInfo& userInfo) {
 }
 
 void WithdrawalProgressCard::UpdateDescribeText(const UseInfo& userInfo) {
-  const float cash = ParseNumber<float>(userInfo.goods.cash).value_or(0);
+  const double cash = ParseNumber<double>(userInfo.goods.cash).value_or(0);
   const std::string worth =
       userInfo.goods.symbol + Tools::OnValueThousandBits(cash, userInfo.decimals);
   m_DescribeText->SetText(FillIn(LocaleMgr::withdrawalProgressCardPopUpSliderdes1(), worth));

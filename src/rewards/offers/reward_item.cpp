@@ -1,5 +1,8 @@
 #include "rewards/offers/reward_item.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "core/game_data_manager.hpp"
 #include "engine/base/strings.hpp"
 #include "rewards/ad_block/block_ad_mgr.hpp"
@@ -26,8 +29,9 @@ int StandardCap() {
 
 // What the coins are worth, with the currency's symbol.
 std::string CashText(int coins) {
-  const float worth = static_cast<float>(coins) / RewardMgr::coin2cash();
-  const float cash = std::isfinite(worth) ? worth : 0;
+  // A rate of next to nothing makes an absurd worth, which shows as none, like a rate of nothing.
+  const double worth = coins / static_cast<double>(RewardMgr::coin2cash());
+  const double cash = std::abs(worth) <= std::numeric_limits<float>::max() ? worth : 0;
   const UseInfo* user = RewardItem::userInfo();
   if (!user) return Tools::OnValueThousandBits(cash, false);
   return user->goods.symbol + Tools::OnValueThousandBits(cash, user->decimals);

@@ -17,8 +17,8 @@ class RewardMgr final : public SceneSingleton<RewardMgr> {
   static bool& isUseCompoundReward() { return AppState<State>().isUseCompoundReward; }
 
   // The coins and the cash that the reward popup showed last, where its next count starts.
-  static float& m_maxCoin() { return AppState<State>().m_maxCoin; }
-  static float& m_RP_maxCoin() { return AppState<State>().m_RP_maxCoin; }
+  static double& m_maxCoin() { return AppState<State>().m_maxCoin; }
+  static double& m_RP_maxCoin() { return AppState<State>().m_RP_maxCoin; }
 
   // The revenue of the last rewarded video.
   static double& ad_value() { return AppState<State>().ad_value; }
@@ -38,8 +38,8 @@ class RewardMgr final : public SceneSingleton<RewardMgr> {
   struct State {
     bool isInGuide = false;
     bool isUseCompoundReward = true;
-    float m_maxCoin = 0;
-    float m_RP_maxCoin = 0;
+    double m_maxCoin = 0;
+    double m_RP_maxCoin = 0;
     double ad_value = 0;
     std::string ad_currency;
   };

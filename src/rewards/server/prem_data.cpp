@@ -5,7 +5,7 @@
 
 namespace kalvora {
 
-float PremData::Cash() const { return ParseNumber<float>(reward_cash).value_or(0); }
+double PremData::Cash() const { return ParseNumber<double>(reward_cash).value_or(0); }
 
 float PremData::Bonus() const { return ParseNumber<float>(bonus).value_or(0); }
 

@@ -31,7 +31,7 @@ struct PremData {
   // Whether a video would double the reward.
   bool OffersMore() const { return has_next == 1; }
   // `reward_cash` and `bonus` as numbers; 0 where they are none.
-  float Cash() const;
+  double Cash() const;
   float Bonus() const;
 
   void Describe(JsonFields& field);

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kLinkOpening = "<a href=";
 constexpr std::string_view kLinkClosing = "</a>";
 
-// A line of text is lower than a finger is wide, so a near miss above or below a label counts.
-// Beside the label stand other words, and there it does not.
-constexpr float kFingerReach = 30;
-
 struct LinkMatch {
   std::string_view before;
   std::string_view target;
@@ -54,8 +50,7 @@ const std::vector<HyperlinkInfo>& HyperlinkText::Links() {
 
 void HyperlinkText::OnPointerClick(const PointerEvent& event) {
   const Vec2 point = transform().LocalToWorld().Inverse()(event.position);
-  const HyperlinkInfo* link = LinkAt(point, 0);
-  if (!link) link = LinkAt(point, kFingerReach);
+  const HyperlinkInfo* link = LinkAt(point);
   // A copy, since a listener may change the text.
   if (link) OnLinkClicked(std::string(link->linkUrl));
 }
@@ -100,11 +95,10 @@ std::vector<std::span<Quad>> HyperlinkText::LabelLines(Mesh& mesh) const {
 
 void HyperlinkText::LogClick(std::string_view target) { Log::Info("超链接信息：{}", target); }
 
-const HyperlinkInfo* HyperlinkText::LinkAt(Vec2 point, float reach) {
-  const Vec2 margin{0, reach};
+const HyperlinkInfo* HyperlinkText::LinkAt(Vec2 point) {
   for (const HyperlinkInfo& link : Links()) {
     for (const Rect& box : link.boxes) {
-      if (Rect::Between(box.min - margin, box.Max() + margin).Contains(point)) return &link;
+      if (box.Contains(point)) return &link;
     }
   }
   return nullptr;

@@ -44,7 +44,7 @@ class HyperlinkText : public Text, public ClickHandler {
   static void LogClick(std::string_view target);
 
  private:
-  const HyperlinkInfo* LinkAt(Vec2 point, float reach);
+  const HyperlinkInfo* LinkAt(Vec2 point);
 
   std::vector<HyperlinkInfo> m_HrefInfos;
 };

@@ -1,5 +1,7 @@
 #include "ui/texts/hyperlink_text_support.hpp"
 
+#include <algorithm>
+
 #include "ui/ports.hpp"
 #include "ui/texts/glyph_lines.hpp"
 
@@ -31,10 +33,15 @@ void HyperlinkText_Support::OnLinkClicked(const std::string& target) {
 
 void HyperlinkText_Support::DrawUnderLine(std::span<const Quad> line, Mesh& underlines) const {
   // Our quads hug their letters, so the bar hangs below them to stay clear of the ink.
+  // White space has no quad, so each character's bar reaches on to the next one: the line runs
+  // unbroken under the label's spaces as well.
   const float y = BoundsOf(line).min.y - kUnderlineHeight;
-  for (const Quad& character : line) {
-    const Rect bounds = BoundsOf({&character, 1});
-    underlines.push_back(MeshUnderLine({bounds.min.x, y}, {bounds.Max().x, y}));
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Rect bounds = BoundsOf(line.subspan(i, 1));
+    const float right = i + 1 < line.size()
+                            ? std::max(bounds.Max().x, BoundsOf(line.subspan(i + 1, 1)).min.x)
+                            : bounds.Max().x;
+    underlines.push_back(MeshUnderLine({bounds.min.x, y}, {right, y}));
   }
 }
 

@@ -56,13 +56,13 @@ class EaseoutType final : public ChangeTypeBase {
 
 // EaseinType for amounts with fractions.
 struct EaseinTypeF {
-  float startNum = 0;
-  float targetNum = 0;
+  double startNum = 0;
+  double targetNum = 0;
   float duration = 0;
 
   double ChangeText(double time) const {
     const double share = time / duration;
-    return share * share * (static_cast<double>(targetNum) - startNum);
+    return share * share * (targetNum - startNum);
   }
 };
 

@@ -30,7 +30,7 @@ void CountingNumber::ChangeTo(Text* text, int start, int target, float seconds) 
   changeText = MakeCurve(changeType, start, target, seconds);
 }
 
-void CountingNumber::ChangeTo(std::string prefix, Text* text, float start, float target,
+void CountingNumber::ChangeTo(std::string prefix, Text* text, double start, double target,
                               float seconds, bool decimal) {
   Begin(text, seconds);
   floatBool = true;
@@ -41,7 +41,7 @@ void CountingNumber::ChangeTo(std::string prefix, Text* text, float start, float
   changeTextF = {start, target, seconds};
 }
 
-void CountingNumber::ChangeTo(std::string prefix, Text* text, float start, float target,
+void CountingNumber::ChangeTo(std::string prefix, Text* text, double start, double target,
                               float seconds, int decimals) {
   ChangeTo(std::move(prefix), text, start, target, seconds, decimals > 0);
 }
@@ -77,8 +77,7 @@ void CountingNumber::UpdateInteger() {
 }
 
 void CountingNumber::UpdateAmount() {
-  const float value =
-      isStartChange_ ? static_cast<float>(startNumF + changeTextF.ChangeText(time)) : targetNumF;
+  const double value = isStartChange_ ? startNumF + changeTextF.ChangeText(time) : targetNumF;
   if (isStartChange_ && value == currTimeF) return;
   currTimeF = value;
   if (mText) mText->SetText(firstStr + Tools::OnValueThousandBits(value, decimalBool));

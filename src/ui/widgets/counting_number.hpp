@@ -21,10 +21,10 @@ class CountingNumber final : public Component {
  public:
   // Each replaces a running count. The text first changes in the next update.
   void ChangeTo(Text* text, int start, int target, float seconds);
-  void ChangeTo(std::string prefix, Text* text, float start, float target, float seconds,
+  void ChangeTo(std::string prefix, Text* text, double start, double target, float seconds,
                 bool decimal);
   // Keeps decimals if `decimals` is above 0.
-  void ChangeTo(std::string prefix, Text* text, float start, float target, float seconds,
+  void ChangeTo(std::string prefix, Text* text, double start, double target, float seconds,
                 int decimals);
 
   // Leaves the text as it is.
@@ -56,11 +56,11 @@ class CountingNumber final : public Component {
   int targetNum = 0;
   int currTime = 0;  // The value shown last.
 
-  // An amount.
+  // An amount, in double precision like every amount that is shown.
   EaseinTypeF changeTextF;
-  float startNumF = 0;
-  float targetNumF = 0;
-  float currTimeF = 0;       // The value shown last.
+  double startNumF = 0;
+  double targetNumF = 0;
+  double currTimeF = 0;      // The value shown last.
   std::string firstStr;      // Its prefix.
   bool decimalBool = false;  // It keeps its decimals.
 };

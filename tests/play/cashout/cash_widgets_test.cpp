@@ -44,6 +44,12 @@ TEST_F(CashWidgetsTest, TheCashStyleCountsTheCashAndFloatsAGainButNoLoss) {
   EXPECT_FALSE(IsShown("aniText"));
   game().Step(2);
   EXPECT_EQ(TextOf("textMoney"), "R$400");
+
+  for (const char* cash : {"9876543.5", "9876543.75"}) {
+    SendUserInfo(fmt::format(R"({{"cash":"{}"}})", cash));
+    game().Step(2);
+  }
+  EXPECT_EQ(TextOf("textMoney"), "R$9,876,543.75") << "a change below a float's precision";
 }
 
 TEST_F(CashWidgetsTest, TheHintStaysAwayOnceTheCatalogueHasBeenSeen) {

@@ -1,4 +1,5 @@
 #include "cashout/server/server_withdraw_mgr.hpp"
+#include "core/crypto_prefs.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -76,6 +77,18 @@ TEST_F(RequirementsTest, ACountdownRunsDownAndItsFirstOpeningIsReported) {
   game().Step(6);
   EXPECT_EQ(TextOf("m_counttext"), "00:00:00");
   EXPECT_TRUE(IsEnabled("WithdrawalTag/m_CliamButton"));
+}
+
+TEST_F(RequirementsTest, TheFirstOpeningIsMarkedApartFromTheDaysPlayed) {
+  constexpr char kSixteenthOfJanuary[] = "16";
+  WalletGoods()["id"] = 16;
+  WalletGoods()["countdown"] = 4;
+  Start();
+  CryptoPrefs::SetInt(kSixteenthOfJanuary, 1);
+  OpenCatalogue();
+  TapGoods();
+  EXPECT_TRUE(Logged("APP_SlotsCashOpen"));
+  EXPECT_EQ(CryptoPrefs::GetInt(kSixteenthOfJanuary), 1);
 }
 
 class AccountFormTest : public FormsTestBase {

@@ -1,5 +1,7 @@
 #include "cashout/server/server_withdraw_mgr.hpp"
 #include "cashout/server/withdraw_rebate_mgr.hpp"
+#include "drive/bot.hpp"
+#include "engine/storage/prefs.hpp"
 #include "rewards/server/server_mgr.hpp"
 #include "rewards/verification/error_mgr.hpp"
 #include "support/goods_test.hpp"
@@ -9,6 +11,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -88,6 +91,25 @@ TEST_F(GoodsReplyTest, EachGoodsIsTippedOnceAndOnlyWhenThePlayerCanActOnIt) {
   Quit();
 
   StartPlaying();
+  SendGoods(reply);
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(GoodsReplyTest, AGoodsNameTouchesNoneOfTheGamesOwnValues) {
+  constexpr char kSavedBoardKey[] = "AllFruitsStatus";
+  const std::string reply = Reply("{}", {{Item(R"({"name":"AllFruitsStatus","enable":1})")}});
+  StartPlaying();
+  DropAt(game(), 0);
+  game().Step(3);
+  const std::string board = Prefs::GetString(kSavedBoardKey);
+  ASSERT_THAT(board, HasSubstr("fruitType"));
+  SendGoods(reply);
+  EXPECT_THAT(Popups(), ElementsAre("WithdrawTipPopUpView"));
+  EXPECT_EQ(Prefs::GetString(kSavedBoardKey), board);
+  Quit();
+
+  StartPlaying();
+  EXPECT_THAT(ReadBoardState().fruits, SizeIs(1));
   SendGoods(reply);
   EXPECT_THAT(Popups(), IsEmpty());
 }

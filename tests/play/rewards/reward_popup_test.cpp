@@ -208,6 +208,26 @@ TEST_F(RewardPopup, AChainOfOffersCountsOnInTheSamePopup) {
   EXPECT_EQ(TextOf("cptTextCoin"), "+30,000") << "the count must not run on over a new offer";
 }
 
+TEST_F(RewardPopup, CountsUpToTheAmountsThatTheServerSent) {
+  StartWithVideos();
+  const auto shown = [](const char* name) {
+    return VideoPopUP::instance()->node().FindBelow(name)->Get<Text>()->text();
+  };
+  constexpr char kHuge[] =
+      R"({"has_next": 1, "amount": 123456789, "reward_cash": "9876543.5", "symbol": "Rp"})";
+  Reply(kHuge);
+  game().Step(2);
+  EXPECT_EQ(shown("cptTextCoin"), "+123,456,789");
+  Decline();
+  EXPECT_EQ(TextOf("ResultNumber"), "+123,456,789");
+  game().Step(2.1);
+
+  game().Answer("getCloudParam:use_new_ui", "1");
+  Reply(kHuge);
+  game().Step(2);
+  EXPECT_EQ(shown("cptTextMoney"), "+Rp9,876,543.50");
+}
+
 TEST_F(RewardPopup, TheCardTakesNoTapUntilTheBoxHasLanded) {
   StartWithVideos();
   Offer(RewardItem_Compound());

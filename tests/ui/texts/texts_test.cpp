@@ -74,6 +74,32 @@ TEST_F(TextsTest, SupportLinksMarkExactlyTheirLabelsAndReportClicks) {
   EXPECT_TRUE(Logged("超链接信息：faq"));
 }
 
+TEST_F(TextsTest, ALinkTakesOnlyTheClicksInsideItsBoxAndIsUnderlinedUnbroken) {
+  auto& text = ShowText<HyperlinkText_Support>("<HyperlinkText_Support/>",
+                                               "Contact <a href=help>our new</a> desk");
+  std::vector<std::string> targets;
+  text.onHyperlinkClick = {&text, [&](const std::string& target) { targets.push_back(target); }};
+  const Rect box = text.Links().at(0).boxes.at(0);
+  const auto click = [&](Vec2 local) { Tap(text.transform().LocalToWorld()(local)); };
+
+  constexpr float kJustOutside = 2;
+  const Vec2 middle = box.Center();
+  for (const Vec2 miss :
+       {Vec2{middle.x, box.Max().y + kJustOutside}, Vec2{middle.x, box.min.y - kJustOutside},
+        Vec2{box.Max().x + kJustOutside, middle.y}}) {
+    click(miss);
+  }
+  EXPECT_THAT(targets, IsEmpty());
+  click(box.min + Vec2{1, 1});
+  click(box.Max() - Vec2{1, 1});
+  EXPECT_THAT(targets, ElementsAre("help", "help"));
+
+  const std::span<const Quad> bars = std::span(text.mesh()).last(6);
+  for (std::size_t i = 1; i < bars.size(); ++i) {
+    EXPECT_LE(BoundsOf(bars.subspan(i, 1)).min.x, BoundsOf(bars.subspan(i - 1, 1)).Max().x) << i;
+  }
+}
+
 TEST_F(TextsTest, AWrappedLabelGetsABoxAndAnUnderlineOnEachLine) {
   auto& text = ShowText<HyperlinkText_Support>(R"(<HyperlinkText_Support align="left"/>)",
                                                "Ask <a href=x>us\nnow</a>");

@@ -63,16 +63,36 @@ TEST_F(WidgetTest, ACountSurvivesTheWidestRangeNoDurationAndTheLossOfItsText) {
   RunSeconds(0.75);
   EXPECT_THAT(text->text(), testing::StartsWith("-1,000,000,"));
 
-  counter.ChangeTo("R$", text, 0.0f, 1234.5f, 0, false);
+  counter.ChangeTo("R$", text, 0.0, 1234.5, 0, false);
   RunFrames();
   EXPECT_EQ(text->text(), "R$1,234");
 
-  counter.ChangeTo("R$", text, 0.0f, 8000.0f, 1, 0);
+  counter.ChangeTo("R$", text, 0.0, 8000.0, 1, 0);
   RunSeconds(0.5);
   EXPECT_EQ(text->text(), "R$2,000");
   text->node().Destroy();
   RunSeconds(0.5);
   EXPECT_FALSE(counter.isStartChange());
+}
+
+TEST_F(WidgetTest, AnAmountCountsToEveryDigitOfItsTarget) {
+  Text* text = Show("<node><Text/></node>").Get<Text>();
+  CountingNumber& counter = *Show("<node><CountingNumber/></node>").Get<CountingNumber>();
+  const struct {
+    double start;
+    double target;
+    bool decimal;
+    const char* halfWay;
+    const char* end;
+  } cases[] = {{0, 123'456'789, false, "+30,864,", "+123,456,789"},
+               {9'876'542.5, 9'876'543.5, true, "+9,876,542.75", "+9,876,543.50"}};
+  for (const auto& [start, target, decimal, halfWay, end] : cases) {
+    counter.ChangeTo("+", text, start, target, 1, decimal);
+    RunSeconds(0.5);
+    EXPECT_THAT(text->text(), testing::StartsWith(halfWay));
+    RunSeconds(0.5);
+    EXPECT_EQ(text->text(), end);
+  }
 }
 
 TEST_F(WidgetTest, SizeGaugesGrowFromTheirPivotUpToTheirFirstSize) {

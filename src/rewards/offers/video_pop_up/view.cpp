@@ -105,7 +105,7 @@ void VideoPopUP::SetValue_MoneyAndCoin() {
 
   const PremData& reply = *reward->serverJson;
   const UseInfo* user = RewardItem::userInfo();
-  const auto coins = static_cast<float>(reply.amount);
+  const auto coins = static_cast<double>(reply.amount);
   countingNumber->ChangeTo("+" + reply.symbol, cptTextMoney->node().Get<Text>(),
                            std::exchange(RewardMgr::m_RP_maxCoin(), reply.Cash()), reply.Cash(),
                            kCountSeconds, user ? user->decimals : 0);
