@@ -224,10 +224,6 @@ class Cashier {
 }  // namespace
 
 void ServeCoinRewards(Session& session) {
-  session.ledger.database().Run(
-      "CREATE TABLE IF NOT EXISTS tokens (id INTEGER PRIMARY KEY, event TEXT NOT NULL, "
-      "token TEXT NOT NULL, coins INTEGER NOT NULL, durians INTEGER NOT NULL, "
-      "scene TEXT NOT NULL) STRICT");
   session.OnRequest("coinReward", "coinReward_Finish",
                     [cashier = Cashier(session)](const Request& request) mutable {
                       return cashier.Serve({.event = request.Text(0),

@@ -9,12 +9,19 @@ namespace {
 constexpr char kFileName[] = "sandbox-ledger.db";
 
 void MakeTables(Database& database) {
-  database.Run(
-      "CREATE TABLE IF NOT EXISTS entries "
-      "(id INTEGER PRIMARY KEY, stamp INTEGER NOT NULL, reason TEXT NOT NULL, "
-      "coins INTEGER NOT NULL) STRICT");
-  database.Run(
-      "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) STRICT");
+  database.MakeTable("entries",
+                     "(id INTEGER PRIMARY KEY, stamp INTEGER NOT NULL, reason TEXT NOT NULL, "
+                     "coins INTEGER NOT NULL) STRICT");
+  database.MakeTable("counters", "(name TEXT PRIMARY KEY, value INTEGER NOT NULL) STRICT");
+  // Tokens, each paid once to the claim that brings it back.
+  database.MakeTable(
+      "tokens",
+      "(id INTEGER PRIMARY KEY, event TEXT NOT NULL, token TEXT NOT NULL, "
+      "coins INTEGER NOT NULL, durians INTEGER NOT NULL, scene TEXT NOT NULL) STRICT");
+  // The cash-outs. A purse that is paid out has no goods.
+  database.MakeTable("cash_outs",
+                     "(id INTEGER PRIMARY KEY, stamp INTEGER NOT NULL, goods INTEGER, "
+                     "amount TEXT NOT NULL, into_purse INTEGER NOT NULL) STRICT");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 namespace kalvora::sandbox {
 
-// Every operation throws a DatabaseError if the file cannot be read or written.
+// Every operation throws a DatabaseError if the file cannot be read or written. A ledger whose
+// tables are laid out otherwise is moved aside as it opens, like a damaged one, so the values read
+// from it always have the types of its columns.
 class Ledger {
  public:
   Ledger();
@@ -24,7 +26,7 @@ class Ledger {
   int Get(const std::string& counter) const;
   void Set(const std::string& counter, int value);
 
-  // For transactions, and for features with tables of their own.
+  // For transactions, and for the features' own tables, which the ledger makes as it opens.
   Database& database() { return *database_; }
 
  private:

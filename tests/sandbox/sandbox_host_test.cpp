@@ -1,8 +1,11 @@
 #include "sandbox/sandbox_host.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "drive/inspect.hpp"
 #include "engine/app/screen.hpp"
 #include "engine/input/input.hpp"
+#include "engine/json/json.hpp"
 #include "engine/ui/button.hpp"
 #include "support/sandbox_test.hpp"
 
@@ -81,6 +84,42 @@ TEST_F(SandboxTest, ABrokenOverlaySaysWhere) {
     EXPECT_THAT([&] { Settings::Load(overlay); },
                 testing::ThrowsMessage<std::runtime_error>(
                     AllOf(testing::StartsWith("mine.json: "), HasSubstr(where))));
+  }
+}
+
+TEST_F(SandboxTest, ALedgerOfAnotherLayoutIsMovedAsideAndNeverMisread) {
+  const std::filesystem::path ledger = platform.dataFolder / "sandbox-ledger.db";
+  const std::vector<std::vector<const char*>> kLayouts = {
+      {"CREATE TABLE cash_outs (id INTEGER PRIMARY KEY, stamp, goods, amount, into_purse)",
+       "INSERT INTO cash_outs VALUES (1, 'noon', 1, '5.00', 'yes')"},
+      {"CREATE TABLE cash_outs (id INTEGER PRIMARY KEY, stamp INTEGER NOT NULL, goods INTEGER, "
+       "amount INTEGER NOT NULL, into_purse INTEGER NOT NULL) STRICT",
+       "INSERT INTO cash_outs VALUES (1, 1800000000, 1, 5, 0)"},
+      {"CREATE TABLE tokens (id INTEGER PRIMARY KEY, event, token, coins, durians, scene)",
+       "INSERT INTO tokens VALUES (1, 'combo', 'old', 'many', 0, 7)"},
+      {"CREATE TABLE counters (name TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT",
+       "INSERT INTO counters VALUES ('durians', 'many')"},
+      {"CREATE TABLE entries (id INTEGER PRIMARY KEY, stamp INTEGER, coins INTEGER)",
+       "INSERT INTO entries VALUES (1, 1800000000, 500)"},
+  };
+  for (const auto& layout : kLayouts) {
+    app.reset();
+    for (const char* ending : {"", ".damaged", ".damaged-wal"}) {
+      std::filesystem::remove(ledger.string() + ending);
+    }
+    WriteDatabase(ledger, layout);
+    notices.clear();
+    Configure("");
+
+    Call("queryWithdrawList", "scene");
+    Call("coinReward", "combo", "old", 0.0, "", 0, 0, "scene");
+    Call("queryUserInfo", "");
+    RunSeconds(0.2);
+    EXPECT_EQ(PayloadOf("withDrawList_Finish"), R"({"list":[]})") << layout.front();
+    EXPECT_THAT(PayloadOf("coinReward_Finish"), HasSubstr("exception_data")) << layout.front();
+    EXPECT_EQ(ParseJson(PayloadOf("queryUserInfo_Finish"))["coin"], 0) << layout.front();
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("starts fresh"))) << layout.front();
+    EXPECT_TRUE(std::filesystem::exists(ledger.string() + ".damaged")) << layout.front();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/storage/database.hpp"
 #include "engine/templates/template.hpp"
 
 namespace kalvora {
@@ -39,6 +40,15 @@ Node& EngineTest::Build(std::string_view xml, Node* parent) {
   const std::string path = fmt::format("Test{}", ++templateCount_);
   WriteResource(path + ".xml", xml);
   return Instantiate(path, parent);
+}
+
+void EngineTest::WriteDatabase(const std::filesystem::path& file,
+                               const std::vector<const char*>& statements) {
+  Database::Open(file,
+                 [&](Database& database) {
+                   for (const char* statement : statements) database.Run(statement);
+                 },
+                 {});
 }
 
 bool EngineTest::Logged(std::string_view text) const {

@@ -39,6 +39,10 @@ class EngineTest : public testing::Test {
   // Draws the screen into a PNG file, for a look at it.
   void Shot(const std::filesystem::path& file) { screenshot.Save(file); }
 
+  // A database file as another program or build would leave it, made by those statements.
+  static void WriteDatabase(const std::filesystem::path& file,
+                            const std::vector<const char*>& statements);
+
   // Whether any line of the log holds the text.
   bool Logged(std::string_view text) const;
 

@@ -67,6 +67,22 @@ TEST_F(DriveCommandsTest, AWrongCommandSaysWhyAndRunsNoFrame) {
   }
 }
 
+TEST_F(DriveCommandsTest, AfterAFailedLaunchEveryCommandFailsAndSaysWhy) {
+  UseSandbox();
+  std::filesystem::create_directories(folder.path() / "sandbox-ledger.db");  // Cannot be opened.
+  const std::vector<std::string> replies = Script("launch\nstate\nstep 1\nget a\nset a 1\nlaunch");
+  ASSERT_EQ(replies.size(), 6u);
+  const Json launch = Json::parse(replies[0]);
+  EXPECT_EQ(launch["ok"], false);
+  for (std::size_t i = 1; i < replies.size(); ++i) {
+    EXPECT_EQ(
+        replies[i],
+        WriteJson({{"ok", false},
+                   {"error", "the game failed to launch: " + launch["error"].get<std::string>()}}));
+  }
+  EXPECT_FALSE(allWell);
+}
+
 TEST_F(DriveCommandsTest, PreferencesKeepTheirTypes) {
   Script("set count 3\nset share 2.0\nset name \"two  words\"\nlaunch");
   EXPECT_THAT(Script("get count\nget share\nget name\nget nothing"),

@@ -195,6 +195,9 @@ constexpr Command kCommands[] = {
 };
 
 Json Run(Driver& driver, Line line) try {
+  if (const auto& failure = driver.LaunchFailure()) {
+    throw std::runtime_error("the game failed to launch: " + *failure);
+  }
   const std::string name = line.Word();
   const auto command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw std::runtime_error("no such command: " + name);

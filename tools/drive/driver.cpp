@@ -54,8 +54,13 @@ Driver::~Driver() = default;
 
 void Driver::Launch() {
   if (std::exchange(launched_, true)) throw std::runtime_error("the game is already launched");
-  LaunchGame(*app_);
-  StepFrames();
+  try {
+    LaunchGame(*app_);
+    StepFrames();
+  } catch (const std::runtime_error& error) {
+    launchFailure_ = error.what();
+    throw;
+  }
 }
 
 void Driver::Step(double seconds) {

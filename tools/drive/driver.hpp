@@ -48,9 +48,12 @@ class Driver {
   // Quits as a player would.
   ~Driver();
 
-  // Starts the game and runs its first frame.
+  // Starts the game and runs its first frame. If that fails, the game is left half made, and
+  // nothing more can be done with it.
   void Launch();
   bool IsLaunched() const { return launched_; }
+  // Why the launch failed, if it did.
+  const std::optional<std::string>& LaunchFailure() const { return launchFailure_; }
 
   void Step(double seconds);
   void StepFrames(int count = 1);
@@ -87,6 +90,7 @@ class Driver {
   Screenshot screenshot_;
   std::optional<App> app_;
   bool launched_ = false;
+  std::optional<std::string> launchFailure_;
 };
 
 }  // namespace kalvora

@@ -42,6 +42,12 @@ class Database {
   // The integer that a query gives; 0 if it gives none.
   std::int64_t Number(const std::string& sql, const Row& parameters = {});
 
+  // Makes the table `name` if the file has nothing of that name; `columns` is what follows the
+  // name in CREATE TABLE. A table there that differs in its columns, their types or its options,
+  // or anything else by that name, is of another layout: that throws a DatabaseError of the kind
+  // Damaged, so that in `prepare` the file is moved aside like a damaged one.
+  void MakeTable(const std::string& name, const std::string& columns);
+
   // Commits all that `work` runs, or none of it if anything throws.
   void Transaction(const std::function<void()>& work);
 

@@ -43,8 +43,7 @@ Database::Value ToColumn(const Value& value) {
 }
 
 void Load(Database& database) {
-  database.Run(
-      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  database.MakeTable("preferences", "(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   auto& values = State().values;
   for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
     const auto* key = std::get_if<std::string>(&row[0]);

@@ -82,7 +82,6 @@ std::string History(Session& session) {
 }  // namespace
 
 void ServeCashOut(Session& session) {
-  Stall::MakeTable(session.ledger);
   session.OnRequest("queryGoodsNew", "queryGoodsNew_Finish",
                     [&session](const Request&) { return Catalogue(session); });
   session.OnRequest("queryWithdrawList", "withDrawList_Finish",

@@ -13,13 +13,6 @@ constexpr char kPurse[] = "purse";
 
 }  // namespace
 
-void Stall::MakeTable(Ledger& ledger) {
-  // A purse that is paid out has no goods.
-  ledger.database().Run(
-      "CREATE TABLE IF NOT EXISTS cash_outs (id INTEGER PRIMARY KEY, stamp INTEGER NOT NULL, "
-      "goods INTEGER, amount TEXT NOT NULL, into_purse INTEGER NOT NULL) STRICT");
-}
-
 std::vector<Offer> Stall::Offers() const {
   const std::int64_t today = Time::UnixSeconds() / kSecondsPerDay * kSecondsPerDay;
   std::vector<Offer> offers;

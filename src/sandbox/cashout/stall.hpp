@@ -29,8 +29,6 @@ class Stall {
  public:
   static constexpr char kPix[] = "PIX";
 
-  static void MakeTable(Ledger& ledger);
-
   explicit Stall(Session& session) : settings_(session.settings), ledger_(session.ledger) {}
 
   // In the settings' order, without goods that are used up for good or whose time is over.

@@ -99,6 +99,39 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
   EXPECT_TRUE(Prefs::HasKey("fresh"));
 }
 
+TEST_F(PrefsTest, AStoreOfAnotherLayoutIsMovedAsideLikeADamagedOne) {
+  const fs::path store = platform.dataFolder / "preferences.db";
+  const std::vector<std::vector<const char*>> kLayouts = {
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, val)",
+       "INSERT INTO preferences VALUES ('old', 1)"},
+      {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
+       "INSERT INTO preferences VALUES ('old', 1)"},
+      // Without its key, every save would only add rows.
+      {"CREATE TABLE preferences (key TEXT, value)", "INSERT INTO preferences VALUES ('old', 1)"},
+      {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value, kind) WITHOUT ROWID",
+       "INSERT INTO preferences VALUES ('old', 1, 'int')"},
+      {"CREATE VIEW preferences AS SELECT 'old' AS key, 1 AS value"},
+      {"CREATE TABLE settings (key TEXT PRIMARY KEY, value)",
+       "INSERT INTO settings VALUES ('old', 1)", "CREATE INDEX preferences ON settings (key)"},
+  };
+  for (const auto& layout : kLayouts) {
+    app.reset();
+    fs::remove_all(platform.dataFolder);
+    fs::create_directories(platform.dataFolder);
+    WriteDatabase(store, layout);
+    notices.clear();
+    Restart();
+
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("starts fresh"))) << layout.front();
+    EXPECT_TRUE(fs::exists(store.string() + ".damaged")) << layout.front();
+    EXPECT_FALSE(Prefs::HasKey("old")) << layout.front();
+    Prefs::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1) << layout.front();
+    EXPECT_EQ(notices.size(), 1u) << layout.front();
+  }
+}
+
 TEST_F(PrefsTest, RefusesAFolderThatIsInUseOrCannotBeWritten) {
   Restart();  // The store now exists, and this App has only read it.
   EXPECT_THAT(ComplaintAbout(platform.dataFolder), HasSubstr("another game"));

@@ -123,6 +123,32 @@ std::unique_ptr<Database> Database::Open(const fs::path& file,
   return open();
 }
 
+void Database::MakeTable(const std::string& name, const std::string& columns) {
+  const std::string definition = fmt::format("{} {}", name, columns);
+  const std::string named = "SELECT COUNT(*) FROM main.sqlite_schema WHERE name = ? COLLATE NOCASE";
+  if (Number(named, {name}) == 0) {
+    Run("CREATE TABLE main." + definition);
+    return;
+  }
+  // The table in the file has to match a model of it made beside it, where nothing else lives.
+  const auto layoutIn = [&](const char* schema) {
+    std::vector<Row> layout =
+        Run("SELECT type, ncol, wr, strict FROM pragma_table_list WHERE schema = ? AND name = ?",
+            {schema, name});
+    for (Row& column : Run("SELECT * FROM pragma_table_xinfo(?, ?)", {name, schema})) {
+      layout.push_back(std::move(column));
+    }
+    return layout;
+  };
+  Run("CREATE TEMP TABLE " + definition);
+  const bool alike = layoutIn("main") == layoutIn("temp");
+  Run("DROP TABLE temp." + name);
+  if (!alike) {
+    throw DatabaseError(DatabaseError::Kind::Damaged,
+                        fmt::format("the table {} is laid out otherwise", name));
+  }
+}
+
 std::vector<Database::Row> Database::Run(const std::string& sql, const Row& parameters) {
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(
       connection_->Prepared(sql), &sqlite3_reset);
