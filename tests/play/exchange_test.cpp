@@ -174,6 +174,24 @@ TEST_F(ExchangeTest, ThePrizeFollowsThePage) {
   EXPECT_FALSE(IsShown("nextButton"));
 }
 
+TEST_F(ExchangeTest, ThePrizeTileSitsInTheMiddleBetweenTwoArrowsOrNone) {
+  StartPlaying();
+  for (const int prizes : {1, 2}) {
+    SCOPED_TRACE(prizes);
+    server().dataGoods = ExchangeGoods{.list = std::vector(prizes, ExchangeGoodsList{})};
+    Open(PopType::ExChangeMain);
+    const auto middle = [](const char* path) {
+      return RequireVisible(path).transform().WorldRect().Center();
+    };
+    EXPECT_NEAR(Distance(middle("content/ItemIcon"), middle("shelf")), 0, 0.5);
+    const bool paged = prizes > 1;
+    EXPECT_EQ(IsShown("prevStop") && IsShown("nextStop"), paged);
+    EXPECT_EQ(IsShown("nextButton"), paged);
+    EXPECT_FALSE(IsShown("prevButton"));
+    game().Tap("ExChangeMain/btnClose");
+  }
+}
+
 TEST_F(ExchangeTest, TheTagMarksWhatIsMetAndHidesWhatIsNotAsked) {
   StartPlaying();
   Open(PopType::ExChangeTag);
@@ -200,7 +218,7 @@ TEST_F(ExchangeTest, TheStarPopupShowsAnOfferOnlyIfThereIsOne) {
 
   server().dataPopup = {.goods_cate = "Phone", .amount = "+1", .after_progress = "0.5"};
   ExChangeStar::instance()->SetData();
-  EXPECT_EQ(TextOf("DesText"), "Phone+1");
+  EXPECT_EQ(TextOf("DesText"), "Phone +1");
   EXPECT_EQ(TextOf("sliderText"), "50.000%");
 }
 
@@ -216,7 +234,7 @@ TEST_F(ExchangeTest, TheFirstFragmentIsFreeAndTheNextCostsAVideo) {
   server().dataPopup = {.goods_cate = "Watch", .amount = "+2", .after_progress = "0.5"};
   Open(PopType::ExChangeVideo);
   EXPECT_FALSE(IsShown("ExChangeVideo/btnOK"));
-  EXPECT_EQ(TextOf("DesText"), "Watch+2");
+  EXPECT_EQ(TextOf("DesText"), "Watch +2");
   game().Tap("btnVideo");
   PlayVideo(/*watchedToEnd=*/false);
   EXPECT_THAT(Popups(), SizeIs(1));

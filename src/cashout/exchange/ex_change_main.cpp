@@ -20,6 +20,7 @@ void ExChangeMain::Bind(Binder& binder) {
   binder.Link("pages", pages);
   binder.Link("content", content);
   binder.Link("shelf", shelf);
+  binder.Link("arrowStops", arrowStops);
 }
 
 void ExChangeMain::OnCreate() {
@@ -30,6 +31,7 @@ void ExChangeMain::OnCreate() {
   }
   shelf->SetActive(!goods_.empty());
   pages->SetNextButton(goods_.size() != 1);
+  arrowStops->SetActive(goods_.size() > 1);
   SetData(0);
   pages->OnPageChanged().Subscribe(this, &ExChangeMain::SetData);
 }

@@ -27,7 +27,8 @@ class ExChangeMain final : public ExchangePopUp<ExChangeMain> {
   Ref<PrizeProgress> prize;
   Ref<PageScrollRect> pages;
   Ref<Node> content;
-  Ref<Node> shelf;  // Holds the pages and their arrows.
+  Ref<Node> shelf;       // Holds the pages and their arrows.
+  Ref<Node> arrowStops;  // Where the arrows stand while they lead nowhere.
   std::vector<ExchangeGoodsList> goods_;
 };
 

@@ -7,7 +7,8 @@ namespace kalvora::PopUpUI {
 
 void ExChangeStar::SetData() {
   const auto& offer = ServerExchangeMgr::Ins()->dataPopup;
-  if (offer) prize->SetProgress(offer->goods_cate + offer->amount, offer->after_progress);
+  if (offer)
+    prize->SetProgress(PrizeWithAmount(offer->goods_cate, offer->amount), offer->after_progress);
 }
 
 void ExChangeStar::Bind(Binder& binder) {

@@ -19,7 +19,7 @@ void ExChangeVideo::SetData() {
   const auto& offer = ServerExchangeMgr::Ins()->dataPopup;
   if (!offer) return;
   prize->SetPicture(offer->goods_cate);
-  prize->SetProgress(offer->goods_cate + offer->amount, offer->after_progress);
+  prize->SetProgress(PrizeWithAmount(offer->goods_cate, offer->amount), offer->after_progress);
 }
 
 void ExChangeVideo::OnOK() {

@@ -8,6 +8,10 @@
 
 namespace kalvora {
 
+std::string PrizeWithAmount(std::string_view prize, std::string_view amount) {
+  return fmt::format("{} {}", prize, amount);
+}
+
 void PrizeProgress::SetPicture(std::string_view prize) {
   picture->SetData(fmt::format("{}Icon", prize));
 }

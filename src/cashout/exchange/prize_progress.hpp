@@ -13,6 +13,9 @@ class ItemIcon;
 class Slider;
 class Text;
 
+// A prize with the amount of it that an offer brings, apart as words are: "Watch +2".
+std::string PrizeWithAmount(std::string_view prize, std::string_view amount);
+
 class PrizeProgress final : public Component {
  public:
   void SetPicture(std::string_view prize);

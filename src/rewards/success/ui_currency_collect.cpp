@@ -16,12 +16,13 @@ struct Flight {
   Vec2 to;
 };
 
-// Moves the icons on by a frame, and says whether they have arrived.
+// Moves the icons on by a frame, and says whether they have arrived. The positions are the holder's
+// own, so that the icons keep to the popup when a new screen size moves it.
 bool Advance(const std::vector<Flight>& flights, float& time, float seconds) {
   time += Time::Delta();
   const float share = time < seconds ? time / seconds : 1;
   for (const Flight& flight : flights) {
-    flight.icon->transform().SetPosition(Lerp(flight.from, flight.to, share));
+    flight.icon->transform().SetLocalPosition(Lerp(flight.from, flight.to, share));
   }
   return time >= seconds;
 }
@@ -31,7 +32,7 @@ bool Advance(const std::vector<Flight>& flights, float& time, float seconds) {
 void UICurrencyCollect::BoombToCollectCurrency(int count, Vec2 to) {
   if (isPlaying()) return;
   parentOfCurrency = &Node::Create("parentOfCurrency", &node());
-  parentOfCurrency->transform().SetPosition(_startPos);
+  parentOfCurrency->transform().SetLocalPosition(_startPos);
   ani = StartRoutine(Fly(IconCount(count), to));
 }
 
@@ -58,7 +59,7 @@ void UICurrencyCollect::Bind(Binder& binder) {
 }
 
 void UICurrencyCollect::Start() {
-  _startPos = transform().Position();
+  _startPos = {};
   iconTemplate->node().SetActive(false);
 }
 
@@ -79,13 +80,14 @@ Node& UICurrencyCollect::MakeIcon() {
 Routine UICurrencyCollect::Fly(int iconCount, Vec2 to) {
   std::vector<Flight> flights;
   for (int i = 0; i < iconCount; ++i) {
-    flights.push_back({&MakeIcon(), _startPos, _startPos + Random().InsideUnitCircle() * range});
+    flights.push_back({&MakeIcon(), {}, Random().InsideUnitCircle() * range});
   }
   for (float time = 0; !Advance(flights, time, timeToBoom);) co_await NextFrame{};
 
   co_await Seconds{timeToStop};
 
-  for (Flight& flight : flights) flight.from = std::exchange(flight.to, to);
+  const Vec2 target = parentOfCurrency->transform().LocalToWorld().Inverse()(to);
+  for (Flight& flight : flights) flight.from = std::exchange(flight.to, target);
   for (float time = 0; !Advance(flights, time, timeToCollect);) co_await NextFrame{};
   parentOfCurrency->Destroy();
 }

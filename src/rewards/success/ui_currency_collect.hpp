@@ -23,7 +23,7 @@ class UICurrencyCollect final : public Component {
   const Sprite* sprite() const;
   void SetSprite(const Sprite* sprite);
 
-  // Where the icons come from: this node's position, unless it is set after the start.
+  // Where the icons come from, in this node's space: its pivot, unless it is set after the start.
   Vec2 startPos() const { return _startPos; }
   void SetStartPos(Vec2 position) { _startPos = position; }
 

@@ -169,6 +169,23 @@ TEST_F(CatalogueTest, TheHandPointsAtTheFirstGoodsWithinReachUntilTheyAreTapped)
   EXPECT_FALSE(IsShown("WithdrawalMain/m_tutorial"));
 }
 
+// The list scrolls to the card that the hand points at, and still opens on whole rows.
+TEST_F(CatalogueTest, TheListOpensWithNoRowCutAtItsTop) {
+  for (const auto& [rows, pointedAt] : {std::pair{4, 3}, {7, 5}}) {
+    SCOPED_TRACE(rows);
+    std::vector<Json> goods(rows, Item(R"({"disable":1})"));
+    goods[pointedAt] = Item();
+    OpenCatalogue(Reply(R"({"coin":100})", {goods}));
+    const float top =
+        RequireVisible("WithdrawalMain/list/viewport").transform().WorldRect().Max().y;
+    for (const Node* card : RequireVisible("WithdrawalMain/cardParent").Children()) {
+      const Rect row = card->transform().WorldRect();
+      EXPECT_FALSE(row.min.y < top - 0.5f && row.Max().y > top + 0.5f) << card->name();
+    }
+    game().Tap("WithdrawalMain/m_CloseButton");
+  }
+}
+
 TEST_F(CatalogueTest, ARefreshInPlaceBuildsMissingCardsAndHidesSpareOnes) {
   const auto refresh = [this](const std::string& reply) {
     ServerWithdrawMgr::Ins()->dataGoods = JsonHelper::ToObj<WithdrawalData>(reply).value();

@@ -1,5 +1,6 @@
 // Where each reply to a coin request leads, and what it shows.
 #include "core/dev_config.hpp"
+#include "engine/app/screen.hpp"
 #include "rewards/offers/video_pop_up.hpp"
 #include "rewards/server/server_coin_reward_mgr.hpp"
 #include "rewards/server/server_mgr.hpp"
@@ -115,6 +116,33 @@ TEST_F(CoinReplies, GrantedCoinsFlyToTheCounterBeforeTheBalanceIsAskedFor) {
   Reply(R"({"amount": 2147483647})");
   game().Step(0.6);
   EXPECT_EQ(FlyingCoins(), 24);
+}
+
+// In both styles, and when the screen grows while the popup is up.
+TEST_F(CoinReplies, TheBurstKeepsOffTheAmount) {
+  for (const char* cashStyle : {"0", "1"}) {
+    SCOPED_TRACE(cashStyle);
+    game().Answer("getCloudParam:use_new_ui", cashStyle);
+    Screen::SetPixelSize({Screen::kWidth, Screen::kMinHeight});
+    Reply(R"({"amount": 123456789, "reward_cash": "9876543.5"})");
+    game().Step(0.3);
+    Screen::SetPixelSize({Screen::kWidth, Screen::kMaxHeight});
+    SecondsUntil([] { return FlyingCoins() > 0; });
+    // Until the coins set off for the counter.
+    for (int frame = 0; frame < 30; ++frame) {
+      game().StepFrames();
+      for (const char* amount : {"ResultNumber", "RPResultNumber"}) {
+        const Node* text = FindVisible(amount);
+        if (!text) continue;
+        for (const Node* coin : RequireVisible("parentOfCurrency").Children()) {
+          const Rect overlap =
+              coin->transform().WorldRect().Intersection(text->transform().WorldRect());
+          ASSERT_EQ(overlap.size.x * overlap.size.y, 0) << amount << " at frame " << frame;
+        }
+      }
+    }
+    SecondsUntil([] { return Popups().empty(); });
+  }
 }
 
 TEST_F(CoinReplies, TheBonusIsShownAndReported) {
