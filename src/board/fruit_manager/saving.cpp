@@ -1,5 +1,7 @@
 // The saved board. Outside the guide it is rewritten whenever a fruit comes, goes or is seen to
 // move, and when the game is put away.
+#include <numbers>
+
 #include "board/fruit_manager.hpp"
 #include "board/fruits/fruit_model.hpp"
 #include "board/game_config.hpp"
@@ -14,6 +16,22 @@ namespace {
 
 constexpr char kSavedBoardKey[] = "AllFruitsStatus";
 constexpr float kSamePlaceDistance = 1e-5f;
+
+// The most fruits that the crate can physically hold, and so the most that a saved board restores.
+// Between the walls it is 4.925 wide, and a restored fruit lies at most 10.1 above the floor: 3.85
+// below the centre of the view, whose top is 6.25 above it on the tallest screen. Circles cover at
+// most pi / sqrt(12) of a plane, packed in a hexagonal grid; at that the smallest fruit, of radius
+// 0.22 at scale 1 (the smallest of the built-in tiers), fits fewer than 297 times. A board with
+// more was not saved by a round, and restoring it whole buried the physics: with 400 fruits one
+// second of play took 38 s, with 800 it never ended, and so did every later launch.
+constexpr float kCrateWidth = 4.925f;
+constexpr float kCrateHeight = 10.1f;
+constexpr float kDensestPacking = 0.9069f;
+constexpr float kSmallestFruitRadius = 0.22f;
+constexpr int kMostRestoredFruits =
+    static_cast<int>(kCrateWidth * kCrateHeight * kDensestPacking /
+                     (std::numbers::pi_v<float> * kSmallestFruitRadius * kSmallestFruitRadius));
+static_assert(kMostRestoredFruits == 296);
 
 }  // namespace
 
@@ -56,12 +74,21 @@ void FruitManager::LoadDiskFruits() {
   Log::Info("allfruitsstatus: {}", text);
   if (!text.empty()) {
     const Rect area = BoardArea();
+    int restored = 0;
+    int beyondCapacity = 0;
     for (const FruitModel& model : ReadFruitModels(text)) {
-      if (area.Contains(model.position)) {
-        CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position);
-      } else {
+      if (!area.Contains(model.position)) {
         Log::Error("Skipping a saved fruit that lies off the board");
+      } else if (restored == kMostRestoredFruits) {
+        ++beyondCapacity;
+      } else {
+        CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position);
+        ++restored;
       }
+    }
+    if (beyondCapacity > 0) {
+      Log::Error("Skipping {} saved fruits beyond the {} that the crate can hold", beyondCapacity,
+                 kMostRestoredFruits);
     }
   }
   m_IsSaving = true;
