@@ -1,5 +1,6 @@
 // The saved board. Outside the guide it is rewritten whenever a fruit comes, goes or is seen to
 // move, and when the game is put away.
+#include <algorithm>
 #include <numbers>
 
 #include "board/fruit_manager.hpp"
@@ -32,6 +33,14 @@ constexpr int kMostRestoredFruits =
     static_cast<int>(kCrateWidth * kCrateHeight * kDensestPacking /
                      (std::numbers::pi_v<float> * kSmallestFruitRadius * kSmallestFruitRadius));
 static_assert(kMostRestoredFruits == 296);
+
+// Nor can two fruits be in one place. Fruits at rest lie no closer than their radii add up to, less
+// what the physics lets them sink into each other (up to 0.07 in the bots' rounds; 0.1 is allowed)
+// and what rounding to one decimal moves two saved positions together (0.05 * sqrt(2) each). A
+// saved fruit that lies deeper than that in one already restored, whose radius is known while its
+// own is at least the smallest, was not saved by a round: restoring it would only blow the pile
+// apart, and a few hundred such fruits made one second of play take 18 s.
+constexpr float kSavedOverlap = 0.1f + 2 * 0.0708f;
 
 }  // namespace
 
@@ -74,16 +83,23 @@ void FruitManager::LoadDiskFruits() {
   Log::Info("allfruitsstatus: {}", text);
   if (!text.empty()) {
     const Rect area = BoardArea();
-    int restored = 0;
+    std::vector<Ref<Fruit>> restored;
+    const auto isTaken = [&](Vec2 position) {
+      return std::ranges::any_of(restored, [&](const Ref<Fruit>& fruit) {
+        return fruit && Distance(fruit->Position(), position) <
+                            fruit->Radius() + kSmallestFruitRadius - kSavedOverlap;
+      });
+    };
     int beyondCapacity = 0;
     for (const FruitModel& model : ReadFruitModels(text)) {
       if (!area.Contains(model.position)) {
         Log::Error("Skipping a saved fruit that lies off the board");
-      } else if (restored == kMostRestoredFruits) {
+      } else if (std::ssize(restored) == kMostRestoredFruits) {
         ++beyondCapacity;
+      } else if (isTaken(model.position)) {
+        Log::Error("Skipping a saved fruit that lies in another");
       } else {
-        CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position);
-        ++restored;
+        restored.emplace_back(&CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position));
       }
     }
     if (beyondCapacity > 0) {

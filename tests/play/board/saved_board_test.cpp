@@ -119,6 +119,15 @@ TEST_F(SavedBoard, OneWithMoreThanTheCrateCanHoldComesBackOnlyAsFarAsItFits) {
   EXPECT_GT(Kinds().size(), 100);
 }
 
+TEST_F(SavedBoard, OfFruitsInOnePlaceOnlyOneComesBack) {
+  const FruitModel big{FruitSeriesType::Ten_10, 1, {0, 2.7f}};
+  std::vector<FruitModel> fruits(800, big);
+  fruits.push_back({FruitSeriesType::One_1, 2, {0.8f, 2.7f}});  // Deep in it.
+  fruits.push_back({FruitSeriesType::One_1, 3, {1.3f, 2.7f}});  // A little.
+  LaunchWith(WriteFruitModels(fruits));
+  EXPECT_THAT(Kinds(), ElementsAre(9, 0));
+}
+
 TEST_F(SavedBoard, RestoredFruitsCountTowardsTheOpening) {
   LaunchWith(R"x([{"fruitType":5,"id":9,"position":"(1.2, 3.2, 0.0)"}])x");
   game().Step(1);
