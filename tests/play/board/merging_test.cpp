@@ -150,11 +150,11 @@ TEST_F(Merging, AFruitMadeOnAPausedBoardWaitsWithTheOthers) {
   EXPECT_GT(ReadBoardState().fruits[0].position.y, 3);
 }
 
-TEST_F(Merging, SplashesTakeTheJuicesColourAndAreReused) {
+TEST_F(Merging, SplashesStartWhiteGrowWithTheKindAndAreReused) {
   StartWithoutRewards();
   Merge(2, -1.5f);
   const Node& splash = *Scene::Find("EffectCompound");
-  EXPECT_EQ(splash.Find("drops")->Get<ParticleSystem>()->startColor, Color::Parse("#ff9a26"));
+  EXPECT_EQ(splash.Find("drops")->Get<ParticleSystem>()->startColor, kWhite);
   EXPECT_FLOAT_EQ(splash.transform().localScale.x, 1.8f);
   Merge(0, 1.5f);
   EXPECT_EQ(CountNodes("EffectCompound"), 2);
@@ -164,6 +164,30 @@ TEST_F(Merging, SplashesTakeTheJuicesColourAndAreReused) {
   Merge(4, 0);
   EXPECT_EQ(CountNodes("EffectCompound"), 2);
   EXPECT_EQ(Scene::Find("EffectCompound"), &splash);
+}
+
+TEST_F(Merging, ASplashForTheDurianOrNoKindSetsNothing) {
+  StartWithoutRewards();
+  Node& splash = Instantiate("Templates/EffectCompound");
+  Effect& effect = *splash.Get<Effect>();
+  Color& color = splash.Find("drops")->Get<ParticleSystem>()->startColor;
+  const auto show = [&](FruitSeriesType kind) {
+    effect.Show({.type = EffectType::Compound, .fruitSeriesType = kind}, {AppOwner(), [] {}});
+  };
+  show(FruitSeriesType::Ten_10);
+  EXPECT_EQ(color, kWhite);
+  EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
+
+  constexpr Color kRed{1, 0, 0, 1};
+  color = kRed;
+  for (const auto kind : {FruitSeriesType::Eleven_11, FruitSeriesType::SUM_COUNT}) {
+    show(kind);
+    EXPECT_EQ(color, kRed);
+    EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
+  }
+  show(FruitSeriesType::One_1);
+  EXPECT_EQ(color, kWhite);
+  EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
 }
 
 TEST_F(Merging, QuickMergesAreAComboThatEndsInAPraiseWord) {
