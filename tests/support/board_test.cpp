@@ -39,7 +39,7 @@ void BoardTest::Merge(int kind, float x) {
 }
 
 void BoardTest::ClearPile() {
-  const FruitGroup fruits(Board().m_FruitList.begin(), Board().m_FruitList.end());
+  const std::vector<Ref<Fruit>> fruits(Board().m_FruitList.begin(), Board().m_FruitList.end());
   for (Fruit* fruit : fruits) {
     if (fruit->M_fall()) Board().DestroyFruit(*fruit);
   }

@@ -21,20 +21,14 @@ constexpr float kFootSeconds = 0.7f;
 constexpr float kFadeAcceleration = 0.2f;  // Of the share of the way that a frame covers.
 constexpr float kFadeTolerance = 0.05f;
 
-// A splash's size by the fruit's kind. The smallest and the durian leave it as it was.
+// A splash's size by the fruit's kind; the smallest leaves it as it was. The durian sets nothing.
 constexpr float kKeepScale = 0;
 constexpr std::array<float, kFruitKindCount> kSplashScale{
     kKeepScale, 1.2f, 1.5f, 1.8f, 2.2f, 2.5f, 2.8f, 3.0f, 3.2f, 3.5f, kKeepScale};
 
 }  // namespace
 
-void Effect::Bind(Binder& binder) {
-  binder.Link("m_effectParticles", m_effectParticles);
-  binder.Read("juiceColors", juiceColors);
-  if (!m_effectParticles.empty() && juiceColors.size() != kFruitKindCount) {
-    binder.Fail("needs one of juiceColors for each kind of fruit");
-  }
-}
+void Effect::Bind(Binder& binder) { binder.Link("m_effectParticles", m_effectParticles); }
 
 void Effect::Show(const EffectRequest& request, Action endAction) {
   transform().SetPosition(request.position);
@@ -69,10 +63,9 @@ SpriteRenderer* Effect::SpriteView() const { return node().GetInChildren<SpriteR
 WorldText* Effect::worldText() const { return node().GetInChildren<WorldText>(); }
 
 void Effect::EffectColorAndScale(FruitSeriesType kind) {
-  if (kind == FruitSeriesType::SUM_COUNT) return;
-  const auto index = static_cast<std::size_t>(kind);
-  for (ParticleSystem* particles : m_effectParticles) particles->startColor = juiceColors[index];
-  if (const float scale = kSplashScale[index]; scale != kKeepScale) {
+  if (kind == FruitSeriesType::SUM_COUNT || kind == FruitSeriesType::Eleven_11) return;
+  for (ParticleSystem* particles : m_effectParticles) particles->startColor = kWhite;
+  if (const float scale = kSplashScale[static_cast<std::size_t>(kind)]; scale != kKeepScale) {
     transform().localScale = {scale, scale};
   }
 }

@@ -1,8 +1,7 @@
 // A short-lived sight on the board. It comes from the EffectManager's pool and says when its time
 // is up; all that it looks like is its template's doing.
 //
-// Attributes: m_effectParticles, the particle systems that take the colour of the fruit's juice;
-// juiceColors, those colours by kind.
+// Attribute: m_effectParticles, the particle systems of a merge's splash, which start white.
 #pragma once
 
 #include <array>
@@ -54,7 +53,6 @@ class Effect : public Component {
   Routine EffectAnimation(Color color, Action endAction);
 
   std::vector<Ref<ParticleSystem>> m_effectParticles;
-  std::vector<Color> juiceColors;
 };
 
 }  // namespace kalvora

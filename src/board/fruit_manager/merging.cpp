@@ -53,38 +53,53 @@ Routine FruitManager::OnCompound() {
   BackupMgr::SetIsHaveNoCompuoned(true);
 }
 
-// An earlier group may have merged some of the members away since this one was queued.
+// An earlier group may have merged some of the members away since this one was queued. Only the
+// live members are paired, each with the next live one, so that no fruit stays on the board after a
+// merge and none goes without one: m live members give m - 1 new fruits.
 void FruitManager::CompoundHandle(const FruitGroup& group) {
+  if (group.empty()) return Log::Error("FruitManager:fruits.Count<1");
   const int liveMembers = CountLiveMembers(group);
   if (liveMembers < 2) {
-    for (Fruit* member : group) {
-      if (!member) continue;
+    for (const GroupMember& member : group) {
+      if (!member.fruit) continue;
       Log::Error("FruitManager:本该合成，but n<2 ");
-      member->ResetCompound();
+      member.fruit->ResetCompound();
     }
     return;
   }
 
+  Ref<Fruit> waiting;  // The last live member so far, which merges with the next one.
+  std::size_t waitingIndex = 0;
+  bool waitingMerged = false;  // It has merged with the one before it.
   for (std::size_t i = 0; i < group.size(); ++i) {
-    Fruit* member = group[i];
+    const auto& [member, id] = group[i];
     if (!member) {
-      Log::Error("FruitManager:!m_FruitList.Contains(fruits[i])");
-    } else if (i + 1 == group.size()) {
-      DestroyFruit(*member);
-    } else if (Fruit* next = group[i + 1]) {
-      Log::Info("FruitManager:合 All:{} compound count：{} i:{} fruit id:{} type:{}",
-                m_FruitList.Count(), group.size(), i, member->id, NameOf(member->FruitType()));
-      CompoundPair(*member, *next, liveMembers);
-    } else {
-      Log::Error("FruitManager: the partner of fruit {} is gone", member->id);
+      Log::Error("FruitManager:fruits[{}] id:{} is gone", i, id);
+      continue;
     }
+    waitingMerged = static_cast<bool>(waiting);
+    if (waiting) {
+      Log::Info("FruitManager:合 All:{} compound count：{} i:{} fruit id:{} type:{}",
+                m_FruitList.Count(), group.size(), waitingIndex, waiting->id,
+                NameOf(waiting->FruitType()));
+      CompoundPair(*waiting, *member, liveMembers);
+    }
+    waiting = member;
+    waitingIndex = i;
+  }
+  if (waiting && waitingMerged) {
+    DestroyFruit(*waiting);
+  } else if (waiting) {
+    // Its partners went while the others merged; it may merge later.
+    Log::Error("FruitManager: fruit {} is left without a partner", waiting->id);
+    waiting->ResetCompound();
   }
   Log::Info("FruitManager:合成完了，All:{}", m_FruitList.Count());
 }
 
 int FruitManager::CountLiveMembers(const FruitGroup& group) {
   int count = 0;
-  for (const Ref<Fruit>& member : group) {
+  for (const auto& [member, id] : group) {
     if (!member) continue;
     ++count;
     if (m_FruitList.Contains(member)) continue;
@@ -155,7 +170,7 @@ void FruitManager::CompoundScore(FruitSeriesType oldKind) {
 }
 
 void FruitManager::ClearTopOfPile() {
-  FruitGroup candidates(m_FruitList.begin(), m_FruitList.end());
+  std::vector<Ref<Fruit>> candidates(m_FruitList.begin(), m_FruitList.end());
   if (!candidates.empty()) candidates.pop_back();  // The newest fruit always stays.
 
   const Node& world = *m_SpawnFruitPosTrans->parent();

@@ -1,5 +1,8 @@
 // The saved board. Outside the guide it is rewritten whenever a fruit comes, goes or is seen to
 // move, and when the game is put away.
+#include <algorithm>
+#include <numbers>
+
 #include "board/fruit_manager.hpp"
 #include "board/fruits/fruit_model.hpp"
 #include "board/game_config.hpp"
@@ -14,6 +17,30 @@ namespace {
 
 constexpr char kSavedBoardKey[] = "AllFruitsStatus";
 constexpr float kSamePlaceDistance = 1e-5f;
+
+// The most fruits that the crate can physically hold, and so the most that a saved board restores.
+// Between the walls it is 4.925 wide, and a restored fruit lies at most 10.1 above the floor: 3.85
+// below the centre of the view, whose top is 6.25 above it on the tallest screen. Circles cover at
+// most pi / sqrt(12) of a plane, packed in a hexagonal grid; at that the smallest fruit, of radius
+// 0.22 at scale 1 (the smallest of the built-in tiers), fits fewer than 297 times. A board with
+// more was not saved by a round, and restoring it whole buried the physics: with 400 fruits one
+// second of play took 38 s, with 800 it never ended, and so did every later launch.
+constexpr float kCrateWidth = 4.925f;
+constexpr float kCrateHeight = 10.1f;
+constexpr float kDensestPacking = 0.9069f;
+constexpr float kSmallestFruitRadius = 0.22f;
+constexpr int kMostRestoredFruits =
+    static_cast<int>(kCrateWidth * kCrateHeight * kDensestPacking /
+                     (std::numbers::pi_v<float> * kSmallestFruitRadius * kSmallestFruitRadius));
+static_assert(kMostRestoredFruits == 296);
+
+// Nor can two fruits be in one place. Fruits at rest lie no closer than their radii add up to, less
+// what the physics lets them sink into each other (up to 0.07 in the bots' rounds; 0.1 is allowed)
+// and what rounding to one decimal moves two saved positions together (0.05 * sqrt(2) each). A
+// saved fruit that lies deeper than that in one already restored, whose radius is known while its
+// own is at least the smallest, was not saved by a round: restoring it would only blow the pile
+// apart, and a few hundred such fruits made one second of play take 18 s.
+constexpr float kSavedOverlap = 0.1f + 2 * 0.0708f;
 
 }  // namespace
 
@@ -56,12 +83,28 @@ void FruitManager::LoadDiskFruits() {
   Log::Info("allfruitsstatus: {}", text);
   if (!text.empty()) {
     const Rect area = BoardArea();
+    std::vector<Ref<Fruit>> restored;
+    const auto isTaken = [&](Vec2 position) {
+      return std::ranges::any_of(restored, [&](const Ref<Fruit>& fruit) {
+        return fruit && Distance(fruit->Position(), position) <
+                            fruit->Radius() + kSmallestFruitRadius - kSavedOverlap;
+      });
+    };
+    int beyondCapacity = 0;
     for (const FruitModel& model : ReadFruitModels(text)) {
-      if (area.Contains(model.position)) {
-        CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position);
-      } else {
+      if (!area.Contains(model.position)) {
         Log::Error("Skipping a saved fruit that lies off the board");
+      } else if (std::ssize(restored) == kMostRestoredFruits) {
+        ++beyondCapacity;
+      } else if (isTaken(model.position)) {
+        Log::Error("Skipping a saved fruit that lies in another");
+      } else {
+        restored.emplace_back(&CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position));
       }
+    }
+    if (beyondCapacity > 0) {
+      Log::Error("Skipping {} saved fruits beyond the {} that the crate can hold", beyondCapacity,
+                 kMostRestoredFruits);
     }
   }
   m_IsSaving = true;

@@ -23,6 +23,30 @@ std::string TemplatePath(FruitSeriesType kind) {
   return ResPathDefine::FRUITS_TEMPLATE_BASE_PATH + std::string(NameOf(kind));
 }
 
+// The live list in the log: "[id kind, ...]", formatted only when the line is heard.
+struct FruitListText {
+  const H_List<Ref<Fruit>>& fruits;
+};
+
+}  // namespace
+}  // namespace kalvora
+
+template <>
+struct fmt::formatter<kalvora::FruitListText> : fmt::formatter<std::string_view> {
+  auto format(const kalvora::FruitListText& text, format_context& context) const {
+    auto out = fmt::format_to(context.out(), "[");
+    for (bool first = true; const kalvora::Fruit* fruit : text.fruits) {
+      if (!std::exchange(first, false)) out = fmt::format_to(out, ", ");
+      out = fruit ? fmt::format_to(out, "{} {}", fruit->id, kalvora::NameOf(fruit->FruitType()))
+                  : fmt::format_to(out, "null");
+    }
+    return fmt::format_to(out, "]");
+  }
+};
+
+namespace kalvora {
+namespace {
+
 // The largest kind of the round chooses the weights of the next fruits.
 void RaiseLargestKind(FruitSeriesType kind) {
   FruitSeriesType& largest = GameDataManager::Instance().maxFruitType;
@@ -97,7 +121,7 @@ Fruit& FruitManager::SpawnFruit(FruitSeriesType kind, FruitSpecialType special, 
   ApplyTierScale(fruit);
   fruit.id = ++spawnTime;
   m_FruitList.Add(&fruit);
-  Log::Info("SpawnFruit m_FruitList: {}", m_FruitList.Count());
+  Log::Info("SpawnFruit m_FruitList: {}", FruitListText{m_FruitList});
   return fruit;
 }
 

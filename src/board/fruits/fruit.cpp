@@ -115,9 +115,8 @@ void Fruit::Compound(const Contact& contact) {
   Fruit* other = contact.Other<Fruit>();
   if (!other || other->m_FruitSeriesType != m_FruitSeriesType) return;
 
-  // The group outlives a merge that failed. A gap left in it would keep its neighbours apart, and
-  // the board would then remove the newcomer for nothing.
-  std::erase(*waitForCompound, nullptr);
+  // The group outlives a merge that failed; the members that have gone since leave it.
+  std::erase_if(*waitForCompound, [](const GroupMember& member) { return !member.fruit; });
   Join(*other);
   Join(*this);
   if (!startWait) StartRoutine(WaitCompound());
@@ -125,7 +124,10 @@ void Fruit::Compound(const Contact& contact) {
 
 void Fruit::Join(Fruit& member) {
   FruitGroup& group = *waitForCompound;
-  if (std::find(group.begin(), group.end(), &member) == group.end()) group.emplace_back(&member);
+  const auto isMember = [&](const GroupMember& joined) { return joined.fruit == &member; };
+  if (std::ranges::none_of(group, isMember)) {
+    group.push_back({&member, member.id});
+  }
 }
 
 // Both fruits of a pair wait; the one whose wait ends first claims the other.
@@ -134,8 +136,8 @@ Routine Fruit::WaitCompound() {
   co_await Seconds{KalvoraConfig::WAIT_COMPOUND_TIME};
   if (!m_OnCompoundAction || compounded) co_return;
 
-  for (Fruit* member : *waitForCompound) {
-    if (member) member->compounded = true;
+  for (const GroupMember& member : *waitForCompound) {
+    if (member.fruit) member.fruit->compounded = true;
   }
   m_OnCompoundAction(waitForCompound);
   if (IsAlive()) StartRoutine(ResetCompoundIEnumerator());

@@ -32,8 +32,14 @@ constexpr FruitSeriesType kDurian = FruitSeriesType::Eleven_11;
 // A kind's number, from 0.
 constexpr int KindNumber(FruitSeriesType kind) { return static_cast<int>(kind); }
 
+// One of a group of touching fruits. Its id names it in the log once it is gone.
+struct GroupMember {
+  Ref<Fruit> fruit;
+  int id = 0;
+};
+
 // Touching fruits of one kind, in the order of their first contact.
-using FruitGroup = std::vector<Ref<Fruit>>;
+using FruitGroup = std::vector<GroupMember>;
 using CompoundAction = Callback<std::shared_ptr<FruitGroup>>;
 
 class Fruit final : public Component, public ContactListener {

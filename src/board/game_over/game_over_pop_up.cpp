@@ -42,8 +42,9 @@ void GameOverPopUp::OnCreate() {
   m_RestartGameButton->onClick.Subscribe(this, &GameOverPopUp::OnRestartButton);
   m_CloseGameButton->onClick.Subscribe(this, &GameOverPopUp::OnClose);
 
-  const GameDataManager& hub = GameDataManager::Instance();
+  GameDataManager& hub = GameDataManager::Instance();
   LocalScoreText->SetText(std::to_string(hub.score.value()));
+  hub.score.OnValueChanged.Subscribe(this, &GameOverPopUp::OnScoreChanged);
   LocalText->SetText(LocaleMgr::ggDurian() + std::to_string(ServerDurianCount()));
   ShowState(/*isResult=*/false);
   ReportPlayEvent("App_Fail", "Fail");
@@ -70,6 +71,16 @@ void GameOverPopUp::GameoverSetting() {
   timeCount = 0;
   GameDataManager::Instance().GameOver();
   ShowState(/*isResult=*/true);
+}
+
+// Groups already queued go on merging behind the popup, so the result follows the score: it shows
+// the round's final score, and the best that the round's end records.
+void GameOverPopUp::OnScoreChanged(const int& score) {
+  LocalScoreText->SetText(std::to_string(score));
+  if (timeCount > 0) return;  // The result records the best when it comes.
+  Data& best = GameDataManager::Instance().highestScore;
+  if (score > best.value()) best.SetValue(score);
+  HighestScoreText->SetText(LocaleMgr::ggHighest() + std::to_string(best.value()));
 }
 
 void GameOverPopUp::ShowState(bool isResult) {

@@ -26,6 +26,7 @@ class GameOverPopUp final : public PopUpOf<GameOverPopUp> {
 
   Routine RestartTime();
   void GameoverSetting();
+  void OnScoreChanged(const int& score);
   void ShowState(bool isResult);
   void OnRestartButton();
   void OnRevive();

@@ -45,6 +45,7 @@ TEST_F(Dropping, ARoundOpensWithFiveFixedFruits) {
     SecondsUntilNextFruit();
   }
   EXPECT_THAT(kinds, ElementsAre(0, 1, 0, 0, 1));
+  EXPECT_TRUE(Logged("SpawnFruit m_FruitList: [1 One_1, 2 Two_2, 3 One_1, 4 One_1, 5 Two_2]"));
 }
 
 TEST_F(Dropping, ASecondQuickTapNeitherDropsNorHurriesTheNextFruit) {
@@ -122,6 +123,15 @@ TEST_F(Dropping, DrawsUseTheRowOfTheLargestKindOrOfTheNextLargerOne) {
     EXPECT_EQ(Board().GetFruitType(), test.drawn) << &test - cases;
     EXPECT_EQ(Hub().maxFruitType, test.largestAfter) << &test - cases;
   }
+}
+
+TEST_F(Dropping, ADrawBeyondTheEleventhWeightSaysSoAtEveryIndexFromThere) {
+  Hub().spawnFruitTime = 5;
+  Hub().maxFruitType = FruitSeriesType::Two_2;
+  Hub().fruitWeightDic = {{0, {{FruitSeriesType::Two_2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}}}}};
+  EXPECT_EQ(Board().GetFruitType(), FruitSeriesType::One_1);
+  EXPECT_EQ(std::ranges::count(log, std::string("权重数组超限！")), 2);
+  EXPECT_TRUE(Logged("FruitManager:权重概率获得的水果类型为 null "));
 }
 
 TEST_F(Dropping, TheBuiltInTablesServeEveryTierWithSmallFruits) {

@@ -100,6 +100,23 @@ TEST_F(GameOver, WithoutTheCashEconomyShowsTheResultAndRestartsOnAnEmptyBoard) {
   EXPECT_THAT(CallsTo("init"), IsEmpty());
 }
 
+TEST_F(GameOver, TheResultShowsTheScoreOfMergesThatWereQueuedBeforeIt) {
+  StartWithoutRewards();
+  Pin(4, {1.5f, kLineY});
+  game().Step(2.9);
+  for (const float x : {-1.8f, -0.6f, 0.6f, 1.8f}) PlacePair(0, x);
+  SecondsUntil(IsOver);
+  ASSERT_LT(Hub().score.value(), 4) << "the pairs should still be merging";
+
+  game().Step(1);
+  EXPECT_EQ(Hub().score.value(), 4);
+  EXPECT_EQ(TextOf("LocalScoreText"), "4");
+  EXPECT_EQ(TextOf("HighestScoreText"), "Best: 4");
+  EXPECT_EQ(Hub().highestScore.value(), 4);
+  game().Tap("m_RestartGameButton");
+  EXPECT_EQ(Hub().highestScore.value(), 4);
+}
+
 TEST_F(GameOver, CountsDownFromFiveBeforeTheResult) {
   StartPlaying();
   LoseWithAVideoReady();

@@ -1,5 +1,6 @@
 #include "board/combo/combo_manager.hpp"
 #include "board/effects/effect.hpp"
+#include "board/game_config.hpp"
 #include "core/data_user.hpp"
 #include "engine/base/app_state.hpp"
 #include "engine/graphics/particle_system.hpp"
@@ -18,12 +19,26 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Merging : public BoardTest {
  protected:
   static int CountNodes(std::string_view name) {
     return static_cast<int>(
         std::ranges::count_if(Scene::Roots(), [&](auto& root) { return root->name() == name; }));
+  }
+  void PlaceQueuedPairAndReachIntoIt() {
+    Pin(6, {-0.7f, 0.5f});
+    Pin(6, {0.75f, 0.5f});
+    game().StepFrames();
+    Pin(2, {-0.69f, 3});  // X
+    Pin(2, {0, 3});       // Y
+    game().Step(KalvoraConfig::WAIT_COMPOUND_TIME + 0.02);
+    Fruit& z = Pin(2, {-1.45f, 3});
+    Pin(2, {-2.07f, 3});  // W
+    game().StepFrames();
+    z.transform().SetPosition({-1.38f, 3});
+    game().StepFrames();
   }
   static std::string WorldTextOf(std::string_view name) {
     const Node* node = Scene::Find(name);
@@ -58,7 +73,7 @@ TEST_F(Merging, PairsThatTouchTogetherMergeAFifthOfASecondApart) {
   PlacePair(2, 1.5f);
   SecondsUntil([] { return Kinds().size() == 3; });
   EXPECT_THAT(SecondsUntil([] { return Kinds().size() == 2; }), IsAbout(0.2));
-  EXPECT_THAT(Kinds(), testing::UnorderedElementsAre(1, 3));
+  EXPECT_THAT(Kinds(), UnorderedElementsAre(1, 3));
 }
 
 TEST_F(Merging, AFruitThatTouchesTwoOthersGivesTwoAndDuriansGiveNone) {
@@ -90,6 +105,36 @@ TEST_F(Merging, AFruitWhosePartnersWereTakenStillMergesWithTheNext) {
   EXPECT_THAT(Kinds(), ElementsAre(3));
 }
 
+// A pair of Seven_7 keeps the merge loop busy, so that the pair X, Y of Three_3 waits in the queue
+// behind it. Then Z touches W and, once X and Y have been handed on, X: Z hands on [W, Z, X], and X
+// is gone by its turn. Four Three_3 give two Four_4, and no Three_3 is left.
+TEST_F(Merging, AGroupThatReachesIntoAQueuedPairPairsItsLiveMembersOnly) {
+  StartWithoutRewards();
+  PlaceQueuedPairAndReachIntoIt();
+  SecondsUntil([] { return Hub().score.value() >= 7 + 3 + 3; });
+  EXPECT_THAT(Kinds(), UnorderedElementsAre(7, 3, 3));
+  EXPECT_TRUE(Logged("FruitManager:fruits[2] id:4 is gone"));
+  EXPECT_EQ(Hub().score.value(), 7 + 3 + 3);
+}
+
+// As above, and V touches Z last: [W, Z, X, V] gives two Four_4, and V goes only by its merge.
+TEST_F(Merging, AMemberAfterAGoneOneStillMerges) {
+  StartWithoutRewards();
+  PlaceQueuedPairAndReachIntoIt();
+  Pin(2, {-1.38f, 2.31f});
+  game().StepFrames();
+
+  std::vector<FruitSeriesType> announced;
+  Board().OnCompoundFruit.Subscribe(AppOwner(),
+                                    [&](FruitSeriesType kind) { announced.push_back(kind); });
+  SecondsUntil([] { return Hub().score.value() >= 7 + 3 + 3 + 3; });
+  EXPECT_THAT(Kinds(), UnorderedElementsAre(7, 3, 3, 3));
+  EXPECT_THAT(announced, ElementsAre(FruitSeriesType::Four_4, FruitSeriesType::Four_4,
+                                     FruitSeriesType::Four_4));
+  EXPECT_EQ(Hub().score.value(), 7 + 3 + 3 + 3);
+  EXPECT_THAT(CallsTo("recordEvent"), Contains(HasSubstr("App_Combo")).Times(3));
+}
+
 TEST_F(Merging, AFruitMadeOnAPausedBoardWaitsWithTheOthers) {
   StartWithoutRewards();
   Pin(1, {0, 0});
@@ -105,11 +150,11 @@ TEST_F(Merging, AFruitMadeOnAPausedBoardWaitsWithTheOthers) {
   EXPECT_GT(ReadBoardState().fruits[0].position.y, 3);
 }
 
-TEST_F(Merging, SplashesTakeTheJuicesColourAndAreReused) {
+TEST_F(Merging, SplashesStartWhiteGrowWithTheKindAndAreReused) {
   StartWithoutRewards();
   Merge(2, -1.5f);
   const Node& splash = *Scene::Find("EffectCompound");
-  EXPECT_EQ(splash.Find("drops")->Get<ParticleSystem>()->startColor, Color::Parse("#ff9a26"));
+  EXPECT_EQ(splash.Find("drops")->Get<ParticleSystem>()->startColor, kWhite);
   EXPECT_FLOAT_EQ(splash.transform().localScale.x, 1.8f);
   Merge(0, 1.5f);
   EXPECT_EQ(CountNodes("EffectCompound"), 2);
@@ -119,6 +164,30 @@ TEST_F(Merging, SplashesTakeTheJuicesColourAndAreReused) {
   Merge(4, 0);
   EXPECT_EQ(CountNodes("EffectCompound"), 2);
   EXPECT_EQ(Scene::Find("EffectCompound"), &splash);
+}
+
+TEST_F(Merging, ASplashForTheDurianOrNoKindSetsNothing) {
+  StartWithoutRewards();
+  Node& splash = Instantiate("Templates/EffectCompound");
+  Effect& effect = *splash.Get<Effect>();
+  Color& color = splash.Find("drops")->Get<ParticleSystem>()->startColor;
+  const auto show = [&](FruitSeriesType kind) {
+    effect.Show({.type = EffectType::Compound, .fruitSeriesType = kind}, {AppOwner(), [] {}});
+  };
+  show(FruitSeriesType::Ten_10);
+  EXPECT_EQ(color, kWhite);
+  EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
+
+  constexpr Color kRed{1, 0, 0, 1};
+  color = kRed;
+  for (const auto kind : {FruitSeriesType::Eleven_11, FruitSeriesType::SUM_COUNT}) {
+    show(kind);
+    EXPECT_EQ(color, kRed);
+    EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
+  }
+  show(FruitSeriesType::One_1);
+  EXPECT_EQ(color, kWhite);
+  EXPECT_FLOAT_EQ(splash.transform().localScale.x, 3.5f);
 }
 
 TEST_F(Merging, QuickMergesAreAComboThatEndsInAPraiseWord) {

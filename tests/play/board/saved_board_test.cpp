@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <list>
 
+#include "board/fruits/fruit_model.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/prefs.hpp"
 #include "support/board_test.hpp"
@@ -39,6 +40,18 @@ class SavedBoard : public BoardTest {
       EXPECT_EQ(restored[i].kind, pile[i].kind);
       EXPECT_LT(Distance(restored[i].position, pile[i].position), tolerance);
     }
+  }
+
+  // Fruits of the given kinds, in rows `spacing` apart from the floor up, as many as there are.
+  static std::string Grid(const std::vector<int>& kinds, float spacing) {
+    const int columns = static_cast<int>(4.5f / spacing) + 1;
+    std::vector<FruitModel> fruits;
+    for (int i = 0; i < std::ssize(kinds); ++i) {
+      const Vec2 position{-2.25f + spacing * static_cast<float>(i % columns),
+                          3.4f - spacing * static_cast<float>(i / columns)};
+      fruits.push_back({static_cast<FruitSeriesType>(kinds[i]), i + 1, position});
+    }
+    return WriteFruitModels(fruits);
   }
 
   void LaunchWith(std::string_view savedBoard) {
@@ -83,6 +96,36 @@ TEST_F(SavedBoard, HoldsAMergesFruitFromTheFrameOfItsMaking) {
   Kill();
   Launch();
   EXPECT_THAT(Kinds(), ElementsAre(4));
+}
+
+TEST_F(SavedBoard, AFullBoardComesBackWhole) {
+  std::vector<int> kinds;
+  for (int i = 0; i < 50; ++i) kinds.push_back(i % 4);
+  LaunchWith(Grid(kinds, 0.9f));
+  EXPECT_EQ(Kinds(), kinds);
+  EXPECT_FALSE(Logged("that the crate can hold"));
+}
+
+TEST_F(SavedBoard, OneWithMoreThanTheCrateCanHoldComesBackOnlyAsFarAsItFits) {
+  LaunchWith(Grid(std::vector(800, 0), 0.3f));
+  EXPECT_EQ(Kinds().size(), 296);
+  EXPECT_TRUE(Logged("saved fruits beyond the 296 that the crate can hold"));
+
+  game().Step(1);
+  EXPECT_LE(Kinds().size(), 296);
+  Quit();
+  Launch();
+  EXPECT_LE(Kinds().size(), 296);
+  EXPECT_GT(Kinds().size(), 100);
+}
+
+TEST_F(SavedBoard, OfFruitsInOnePlaceOnlyOneComesBack) {
+  const FruitModel big{FruitSeriesType::Ten_10, 1, {0, 2.7f}};
+  std::vector<FruitModel> fruits(800, big);
+  fruits.push_back({FruitSeriesType::One_1, 2, {0.8f, 2.7f}});  // Deep in it.
+  fruits.push_back({FruitSeriesType::One_1, 3, {1.3f, 2.7f}});  // A little.
+  LaunchWith(WriteFruitModels(fruits));
+  EXPECT_THAT(Kinds(), ElementsAre(9, 0));
 }
 
 TEST_F(SavedBoard, RestoredFruitsCountTowardsTheOpening) {
