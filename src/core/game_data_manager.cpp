@@ -1,5 +1,7 @@
 #include "core/game_data_manager.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/data_user.hpp"
@@ -104,7 +106,12 @@ void GameDataManager::UpdatePR(const std::string& cash, std::string_view goodsCa
 
   const auto price = ParseNumber<float>(goodsCash);
   if (!price) Log::Error("M_UseInfoData.goods.cash 提现所需货币金额 转换失败！{}", goodsCash);
-  GetAnotherPR.SetValue(price.value_or(0) - PRNumber.value());
+  // Worked out from the texts, before either is rounded to a float, so that what is missing of a
+  // large balance keeps its cents.
+  const auto exact = [](std::string_view text) { return ParseNumber<double>(text).value_or(0); };
+  const double missing = (price ? exact(goodsCash) : 0) - (balance ? exact(cash) : 0);
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  GetAnotherPR.SetValue(static_cast<float>(std::clamp(missing, -kFloatMax, kFloatMax)));
 }
 
 const FruitWeightRows* GameDataManager::GetWeightDic() const {

@@ -1,5 +1,7 @@
 #include "core/game_data_manager.hpp"
 
+#include <limits>
+
 #include "core/data_user.hpp"
 #include "core/dev_config.hpp"
 #include "engine/localization/localization.hpp"
@@ -172,6 +174,12 @@ TEST_F(GameDataManagerTest, CashThatDoesNotParseCountsAsNothing) {
   EXPECT_EQ(hub().PRNumberStr.value(), "lots");
   EXPECT_EQ(hub().PRNumber.value(), 0);
   EXPECT_EQ(hub().GetAnotherPR.value(), 50);
+
+  // A float holds 9,876,544 for this balance; what is missing keeps its cents all the same.
+  hub().UpdatePR("9876543.5", "10000000");
+  EXPECT_EQ(hub().GetAnotherPR.value(), 123456.5f);
+  hub().UpdatePR("-3e38", "3e38");
+  EXPECT_EQ(hub().GetAnotherPR.value(), std::numeric_limits<float>::max());
 }
 
 TEST_F(GameDataManagerTest, TheBestScoreIsKeptAtGameOverAndOnQuitting) {
