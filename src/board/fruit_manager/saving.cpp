@@ -6,6 +6,7 @@
 #include "board/fruit_manager.hpp"
 #include "board/fruits/fruit_model.hpp"
 #include "board/game_config.hpp"
+#include "core/game_data_manager.hpp"
 #include "engine/app/screen.hpp"
 #include "engine/base/log.hpp"
 #include "engine/graphics/camera.hpp"
@@ -28,19 +29,16 @@ constexpr float kSamePlaceDistance = 1e-5f;
 constexpr float kCrateWidth = 4.925f;
 constexpr float kCrateHeight = 10.1f;
 constexpr float kDensestPacking = 0.9069f;
-constexpr float kSmallestFruitRadius = 0.22f;
-constexpr int kMostRestoredFruits =
-    static_cast<int>(kCrateWidth * kCrateHeight * kDensestPacking /
-                     (std::numbers::pi_v<float> * kSmallestFruitRadius * kSmallestFruitRadius));
-static_assert(kMostRestoredFruits == 296);
+constexpr float kSmallestFruitRadius = 0.22f;  // At scale 1.
 
-// Nor can two fruits be in one place. Fruits at rest lie no closer than their radii add up to, less
-// what the physics lets them sink into each other (up to 0.07 in the bots' rounds; 0.1 is allowed)
-// and what rounding to one decimal moves two saved positions together (0.05 * sqrt(2) each). A
-// saved fruit that lies deeper than that in one already restored, whose radius is known while its
-// own is at least the smallest, was not saved by a round: restoring it would only blow the pile
-// apart, and a few hundred such fruits made one second of play take 18 s.
-constexpr float kSavedOverlap = 0.1f + 2 * 0.0708f;
+// The fruits are restored at the scale of the tier in force, which the host may set otherwise.
+constexpr int MostRestoredFruits(float scale) {
+  const float radius = kSmallestFruitRadius * scale;
+  const float most =
+      kCrateWidth * kCrateHeight * kDensestPacking / (std::numbers::pi_v<float> * radius * radius);
+  return most < 1 ? 1 : static_cast<int>(std::min(most, 1e6f));
+}
+static_assert(MostRestoredFruits(1) == 296);
 
 }  // namespace
 
@@ -83,28 +81,23 @@ void FruitManager::LoadDiskFruits() {
   Log::Info("allfruitsstatus: {}", text);
   if (!text.empty()) {
     const Rect area = BoardArea();
-    std::vector<Ref<Fruit>> restored;
-    const auto isTaken = [&](Vec2 position) {
-      return std::ranges::any_of(restored, [&](const Ref<Fruit>& fruit) {
-        return fruit && Distance(fruit->Position(), position) <
-                            fruit->Radius() + kSmallestFruitRadius - kSavedOverlap;
-      });
-    };
+    const int most =
+        MostRestoredFruits(fruitScaleStart[0] * GameDataManager::Instance().GetFruitScale());
+    int restored = 0;
     int beyondCapacity = 0;
     for (const FruitModel& model : ReadFruitModels(text)) {
       if (!area.Contains(model.position)) {
         Log::Error("Skipping a saved fruit that lies off the board");
-      } else if (std::ssize(restored) == kMostRestoredFruits) {
+      } else if (restored == most) {
         ++beyondCapacity;
-      } else if (isTaken(model.position)) {
-        Log::Error("Skipping a saved fruit that lies in another");
       } else {
-        restored.emplace_back(&CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position));
+        CreateFruit(/*isLoadDisk=*/true, model.fruitType, model.position);
+        ++restored;
       }
     }
     if (beyondCapacity > 0) {
       Log::Error("Skipping {} saved fruits beyond the {} that the crate can hold", beyondCapacity,
-                 kMostRestoredFruits);
+                 most);
     }
   }
   m_IsSaving = true;

@@ -119,13 +119,11 @@ TEST_F(SavedBoard, OneWithMoreThanTheCrateCanHoldComesBackOnlyAsFarAsItFits) {
   EXPECT_GT(Kinds().size(), 100);
 }
 
-TEST_F(SavedBoard, OfFruitsInOnePlaceOnlyOneComesBack) {
-  const FruitModel big{FruitSeriesType::Ten_10, 1, {0, 2.7f}};
-  std::vector<FruitModel> fruits(800, big);
-  fruits.push_back({FruitSeriesType::One_1, 2, {0.8f, 2.7f}});  // Deep in it.
-  fruits.push_back({FruitSeriesType::One_1, 3, {1.3f, 2.7f}});  // A little.
-  LaunchWith(WriteFruitModels(fruits));
-  EXPECT_THAT(Kinds(), ElementsAre(9, 0));
+// A merge of three makes its two fruits at the centre of the lowest, and so it may save them.
+TEST_F(SavedBoard, TwoFruitsInOnePlaceBothComeBack) {
+  const FruitModel fruit{FruitSeriesType::Two_2, 1, {0, 3.6f}};
+  LaunchWith(WriteFruitModels(std::vector{fruit, fruit}));
+  EXPECT_THAT(Kinds(), ElementsAre(1, 1));
 }
 
 TEST_F(SavedBoard, RestoredFruitsCountTowardsTheOpening) {
