@@ -40,9 +40,8 @@ void FruitManager::OnCompoundAction(std::shared_ptr<FruitGroup> group) {
 }
 
 Routine FruitManager::OnCompound() {
-  while (true) {
-    Log::Info("FruitManager:OnCompound fruitsListQueue.Count:{}", fruitsListQueue.size());
-    if (fruitsListQueue.empty()) break;
+  Log::Info("FruitManager:OnCompound fruitsListQueue.Count:{}", fruitsListQueue.size());
+  while (!fruitsListQueue.empty()) {
     const std::shared_ptr<FruitGroup> group = std::move(fruitsListQueue.front());
     fruitsListQueue.pop_front();
     CompoundHandle(*group);

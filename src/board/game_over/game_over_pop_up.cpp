@@ -70,6 +70,7 @@ Routine GameOverPopUp::RestartTime() {
 void GameOverPopUp::GameoverSetting() {
   timeCount = 0;
   GameDataManager::Instance().GameOver();
+  TimeCountText->SetText(std::to_string(GameDataManager::Instance().score.value()));
   ShowState(/*isResult=*/true);
 }
 
