@@ -17,10 +17,9 @@ void ErrorException::Describe(JsonFields& field) {
   field("sceneParams", sceneParams);
 }
 
-void CoinRewardError::Describe(JsonFields& field) {
-  field("exception_data", exception_data);
-  field("query_duration", query_duration);
-}
+void ErrorData::Describe(JsonFields& field) { field("code", code); }
+
+void CoinRewardError::Describe(JsonFields& field) { field("exception_data", exception_data); }
 
 bool IsNetError(std::string_view json) { return json.empty() || Contains(json, "exception_data"); }
 

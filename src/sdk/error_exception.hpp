@@ -24,10 +24,16 @@ struct ErrorException {
 };
 
 // The same envelope as the refusal of a coin reward, whose code says what the server objects to.
-using ErrorData = ExceptionData;
+// Nothing else of it is read, so nothing else is checked: an odd message or duration cannot hide
+// the code.
+struct ErrorData {
+  int code = 0;
+
+  void Describe(JsonFields& field);
+};
+
 struct CoinRewardError {
   ErrorData exception_data;
-  int query_duration = 0;
 
   void Describe(JsonFields& field);
 };

@@ -59,8 +59,7 @@ WithDrawalGoodsData Expand(const SampleGoods& row) {
 }
 
 WithDrawalTagLineData TextLine(const char* title, const char* field, const char* hint) {
-  return {title,
-          {{.field = field, .type = "text", .select = {}, .edit_hint = hint, .remember = ""}}};
+  return {title, {{.field = field, .select = {}, .edit_hint = hint, .remember = ""}}};
 }
 
 WithDrawalPhoneData Channel(const char* name, const char* accountHint) {

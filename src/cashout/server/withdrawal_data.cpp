@@ -44,7 +44,6 @@ void WithDrawalGoodsData::Describe(JsonFields& field) {
 
 void WithDrawalDropDownData::Describe(JsonFields& describe) {
   describe("field", field);
-  describe("type", type);
   describe("select", select);
   describe("edit_hint", edit_hint);
   describe("remember", remember);

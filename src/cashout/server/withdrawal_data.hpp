@@ -45,12 +45,12 @@ struct WithDrawalGoodsData {
   void Describe(JsonFields& field);
 };
 
-// One input of a form line.
+// One input of a form line. The server also names its type, which the game does not read (a choice
+// is known by its options) and so does not check.
 struct WithDrawalDropDownData {
   using Options = std::vector<std::pair<std::string, std::string>>;  // Keys and labels, in order.
 
-  std::string field;  // Its key in the submitted form.
-  std::string type;
+  std::string field;              // Its key in the submitted form.
   std::optional<Options> select;  // Only a choice has them.
   std::string edit_hint;
   std::string remember;  // What it is prefilled with.

@@ -10,9 +10,6 @@ double PremData::Cash() const { return ParseNumber<double>(reward_cash).value_or
 float PremData::Bonus() const { return ParseNumber<float>(bonus).value_or(0); }
 
 void PremData::Describe(JsonFields& field) {
-  field("coin", coin);
-  field("durian", durian);
-  field("score", score);
   field("amount", amount);
   field("random", random);
   field("reward_type", reward_type);

@@ -7,14 +7,13 @@ namespace kalvora {
 
 class JsonFields;
 
+// The server also sends the player's balances, which the game does not read from this reply and so
+// does not check.
 struct PremData {
   // The values of `reward_type` that have something to show.
   static constexpr char kCoinReward[] = "rwd_coin";
   static constexpr char kComboReward[] = "rwd_combo_coin";
 
-  int coin = 0;
-  int durian = 0;
-  int score = 0;
   int amount = 0;      // The coins granted.
   std::string random;  // The offer's token, which goes back with the request after its video.
   std::string reward_type;

@@ -144,7 +144,6 @@ void ServerCoinRewardMgr::SetRebackAdType(EnumCoinRewardReback type) {
 
 PremData ServerCoinRewardMgr::SampleReply() {
   PremData reply;
-  reply.score = 2;
   reply.amount = Random().Range(500, 1000);
   reply.random = "1";
   reply.reward_type = PremData::kCoinReward;

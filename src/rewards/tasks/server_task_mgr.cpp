@@ -38,7 +38,7 @@ void PostOnCoinReward(const PremData& reply) {
 }
 
 TaskListData EditorData() {
-  return {.suspend_coin = {.on = 1, .countdown = 9}, .watch_ad = {.on = 1, .countdown = 5}};
+  return {.suspend_coin = {.countdown = 9}, .watch_ad = {.countdown = 5}};
 }
 
 std::string SampleRewardJson(std::string_view scene) {

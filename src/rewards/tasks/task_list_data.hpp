@@ -5,14 +5,12 @@
 
 namespace kalvora {
 
+// The server also sends whether the task is on, which the game does not read (it goes by its online
+// switches instead) and so does not check.
 struct TaskState {
-  int on = 0;         // The game goes by its online switches instead.
   int countdown = 0;  // Seconds until the entrance may be used; 0 or less is now.
 
-  void Describe(JsonFields& field) {
-    field("on", on);
-    field("countdown", countdown);
-  }
+  void Describe(JsonFields& field) { field("countdown", countdown); }
 };
 
 using Suspend_coinData = TaskState;

@@ -1,5 +1,7 @@
 #include "rewards/verification/error_mgr.hpp"
 
+#include <fmt/core.h>
+
 #include "core/json_helper.hpp"
 #include "core/keybord_mgr.hpp"
 #include "rewards/offers/reward_mgr.hpp"
@@ -72,11 +74,10 @@ bool ErrorMgr::IsBlockingPopupOpen() {
   return HumanMachineFailed::instance() || HumanMachineFailed_Tomorrow::instance();
 }
 
+// With a message, which the reply handler needs to tell an error envelope from a network error.
 std::string ErrorMgr::SampleError(int code) {
-  CoinRewardError sample;
-  sample.exception_data = {.message = "need afs auth", .code = code};
-  sample.query_duration = 10;
-  return JsonHelper::ToJson(sample);
+  return fmt::format(
+      R"({{"exception_data":{{"message":"need afs auth","code":{}}},"query_duration":10}})", code);
 }
 
 void ErrorMgr::DevSendErroCode(int code) { OpenPanel(SampleError(code)); }

@@ -7,6 +7,7 @@ namespace kalvora {
 
 class JsonFields;
 
+// The host also sends a message, which the game does not read and so does not check.
 struct HumanMachineData {
   static constexpr int kFailed = 0;  // The player may try again.
   static constexpr int kPassed = 1;
@@ -16,7 +17,6 @@ struct HumanMachineData {
   static std::string GetEditorData_Str(int pass);
 
   int pass = kFailed;
-  std::string message;
 
   void Describe(JsonFields& field);
 };

@@ -141,6 +141,33 @@ TEST_F(GoodsReplyTest, ASubmitsReplyOpensItsResultAndAsksForTheBalance) {
   }
 }
 
+TEST_F(GoodsReplyTest, OddValuesWhereNothingReadsThemFailNoReply) {
+  const struct {
+    const char* message;
+    const char* reply;
+    const char* popup;
+  } cases[] = {
+      {"queryGoodsNew_Finish",
+       R"({"category":{},"cash":[1],"symbol":1.5,"pigCoin":"many","query_duration":0.5,
+           "factories":{"icon":{},"list":[{"name":"A","icon":[],"full_name":1.5,
+             "draw_account":{},"extra":{},"min_draw_coin":"none","lt_coin_remark":[],
+             "target_org":{},"extra_line":[{"title":"Account","list":[{"field":"a","type":[1]}]}],
+             "goods":[{"id":1,"name":"R$1","coin":100,"category":"draw_cash","currency":{}}]}]}})",
+       "WithdrawalMain"},
+      {"withDraw_Finish", R"({"order_id":{},"status":1.5,"isPig":[],"status_msg":"Paid"})",
+       "WithdrawalSuccess"},
+  };
+  for (const auto& [message, reply, popup] : cases) {
+    SCOPED_TRACE(message);
+    StartPlaying();
+    ServerWithdrawMgr::isCoinOrWithdrawQueryGoods() = true;
+    game().Send(message, reply);
+    EXPECT_THAT(Popups(), ElementsAre(popup));
+    EXPECT_THAT(CallsTo("toast"), IsEmpty());
+    Quit();
+  }
+}
+
 TEST_F(GoodsReplyTest, ACollectedRebateLeadsBackToTheCatalogue) {
   game().Answer("getCloudParam:w_r_v_pop", "0");
   StartPlaying();

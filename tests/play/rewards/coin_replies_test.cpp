@@ -77,12 +77,19 @@ TEST_F(CoinReplies, AFailureEndsTheWaitAndLeavesTheOffer) {
   }
 }
 
-TEST_F(CoinReplies, OneWithItsNumbersWrittenAsTextIsGranted) {
-  Reply(R"({"score": "12", "amount": "7", "has_next": "0", "interval_time": 30.0})");
-  EXPECT_THAT(Popups(), ElementsAre("PremPopUPSuccess"));
-  EXPECT_EQ(TextOf("ResultNumber"), "+7");
-  EXPECT_EQ(Hub().Compound_Reward_TimeInter.value(), 30);
-  EXPECT_THAT(CallsTo("toast"), IsEmpty());
+TEST_F(CoinReplies, OneWithItsNumbersWrittenAsTextOrOddValuesThatNothingReadsIsGranted) {
+  for (const char* reply : {R"({"amount": "7", "has_next": "0", "interval_time": 30.0})",
+                            R"({"amount": 7, "interval_time": 30, "coin": 1.5, "durian": {},
+                                "score": [1]})"}) {
+    SCOPED_TRACE(reply);
+    Reply(reply);
+    EXPECT_THAT(Popups(), ElementsAre("PremPopUPSuccess"));
+    EXPECT_EQ(TextOf("ResultNumber"), "+7");
+    EXPECT_EQ(Hub().Compound_Reward_TimeInter.value(), 30);
+    EXPECT_THAT(CallsTo("toast"), IsEmpty());
+    Quit();
+    StartWithVideos();
+  }
 }
 
 TEST_F(CoinReplies, OnlyTheLastRequestIsReplayedAfterAVerification) {

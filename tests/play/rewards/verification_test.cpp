@@ -64,6 +64,7 @@ TEST_F(Verification, AnyOtherResultClosesTheOffer) {
   } cases[] = {
       {R"({"pass":0})", {kAbnormal}, "abnormal_dialog_show", R"({"reason":"human"})"},
       {R"({"pass":2})", {kTomorrow}, "limit_dialog_show", R"({"reason":"human"})"},
+      {R"({"pass":2,"message":[{}]})", {kTomorrow}, "limit_dialog_show", R"({"reason":"human"})"},
       {R"({"pass":3})", {}, "verify", R"({"reason":""})"},
       {R"({"exception_data":{}})", {}, nullptr, nullptr},
       {"not a record", {}, nullptr, nullptr},
@@ -114,6 +115,20 @@ TEST_F(Verification, TheCodesLeadToTheirPopupsAndTheLimitOutranksAWarning) {
   ClosePopup();
   EXPECT_FALSE(ReadBoardState().paused);
   EXPECT_EQ(StaticOnlineParams::intCompound_Reward_TimeInter(), 3600);
+}
+
+TEST_F(Verification, ARefusalIsToldByItsCodeWhateverItsMessageAndDuration) {
+  StartPlaying();
+  for (const char* refusal :
+       {R"({"exception_data":{"code":1030,"message":{"why":1}},"query_duration":1.5})",
+        R"({"exception_data":{"code":1030,"message":[1]},"query_duration":{}})"}) {
+    SCOPED_TRACE(refusal);
+    RewardItem_Compound().ShowVideoPop();
+    game().Send("coinReward_Finish", refusal);
+    EXPECT_THAT(Popups(), ElementsAre(kTomorrow));
+    EXPECT_THAT(CallsTo("queryUserInfo"), ElementsAre(R"(["OnCoinReward_1030"])"));
+    ClosePopup();
+  }
 }
 
 TEST_F(Verification, TheSupportLinkReportsAtOnceAndThanksUnlessThePopupHasClosed) {
