@@ -119,6 +119,17 @@ TEST_F(SavedBoard, OneWithMoreThanTheCrateCanHoldComesBackOnlyAsFarAsItFits) {
   EXPECT_GT(Kinds().size(), 100);
 }
 
+// With 30 durians the tier draws every fruit a little larger, and so fewer fit.
+TEST_F(SavedBoard, TheCrateHoldsFewerFruitsOfALargerTier) {
+  game();
+  Prefs::SetInt("kalvoramaxFruitNumber", 30);
+  LaunchWith(Grid(std::vector(800, 0), 0.3f));
+  const std::size_t restored = Kinds().size();
+  EXPECT_LT(restored, 296);
+  EXPECT_GT(restored, 250);
+  EXPECT_TRUE(Logged(fmt::format("beyond the {} that the crate can hold", restored)));
+}
+
 // A merge of three makes its two fruits at the centre of the lowest, and so it may save them.
 TEST_F(SavedBoard, TwoFruitsInOnePlaceBothComeBack) {
   const FruitModel fruit{FruitSeriesType::Two_2, 1, {0, 3.6f}};

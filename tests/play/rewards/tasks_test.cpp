@@ -48,6 +48,12 @@ TEST(TaskTimeTest, ShowsHoursOnlyFromTheFirstHourOn) {
   }
 }
 
+TEST_F(TasksTest, AWaitIsTakenWhateverTheSwitchThatNothingReadsHolds) {
+  StartWithTasks();
+  SendReply(R"({"suspend_coin":{"on":{},"countdown":2},"watch_ad":{"on":[1],"countdown":4}})");
+  EXPECT_EQ(TextOf("textTimer"), "00:04");
+}
+
 TEST_F(TasksTest, TheEntrancesOpenWhenTheirWaitsAreOver) {
   StartWithTasks();
   SendWaits(2, 4);
